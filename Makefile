@@ -1,0 +1,32 @@
+# The two commands of the README, and a few helpers around the CMake presets.
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS := $(if $(CI),-DORVANE_WERROR=ON,)
+
+.PHONY: all deps run test build build-release bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset debug $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset debug -j $(JOBS)
+
+build-release: deps
+	@cmake --preset release $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+# Runs the game: a window when there is a display, the headless attract mode otherwise.
+run: build-release
+	@scripts/run-game build/release/orvane $(ARGS)
+
+# Builds and runs every test; exits non-zero on any failure.
+test: build
+	@ctest --preset debug -j $(JOBS)
+
+bench: build-release
+	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build
