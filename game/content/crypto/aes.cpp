@@ -1,0 +1,139 @@
+#include "game/content/crypto/aes.h"
+
+#include "game/content/crypto/base64.h"
+#include "game/content/utf8.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#if !defined(ORVANE_AES_KEY) || !defined(ORVANE_AES_IV)
+#error "ORVANE_AES_KEY and ORVANE_AES_IV come from the build (game/content/CMakeLists.txt)"
+#endif
+
+namespace Orvane {
+namespace {
+
+constexpr std::size_t kBlock = 16;
+// Decipher in slices so a large save never needs a second full-size buffer
+// inside the cipher.
+constexpr std::size_t kChunk = 0x8000;
+
+static_assert(sizeof(ORVANE_AES_KEY) == kBlock + 1, "ORVANE_AES_KEY must be 16 ASCII characters");
+static_assert(sizeof(ORVANE_AES_IV) == kBlock + 1, "ORVANE_AES_IV must be 16 ASCII characters");
+
+using Block = std::array<unsigned char, kBlock>;
+
+Block ToBlock(std::string_view text) {
+  Block block{};
+  std::memcpy(block.data(), text.data(), kBlock);
+  return block;
+}
+
+struct KeyState {
+  std::mutex lock;
+  Block key = ToBlock(ORVANE_AES_KEY);
+};
+
+KeyState& State() {
+  static KeyState state;
+  return state;
+}
+
+Block CurrentKey() {
+  auto& state = State();
+  std::lock_guard guard(state.lock);
+  return state.key;
+}
+
+struct CipherContextFree {
+  void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
+
+Result<Aes::Bytes> Run(std::span<const std::uint8_t> input, bool encrypt) {
+  static const Block iv = ToBlock(ORVANE_AES_IV);
+  const Block key = CurrentKey();
+
+  CipherContext ctx(EVP_CIPHER_CTX_new());
+  if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
+    return Failure{"the AES cipher could not be set up"};
+  }
+  // PKCS#7 padding is OpenSSL's default; said here because the file format
+  // depends on it.
+  EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
+
+  Aes::Bytes out(input.size() + kBlock);
+  std::size_t written = 0;
+  for (std::size_t offset = 0; offset < input.size(); offset += kChunk) {
+    const std::size_t n = std::min(kChunk, input.size() - offset);
+    int produced = 0;
+    if (EVP_CipherUpdate(ctx.get(), out.data() + written, &produced, input.data() + offset, static_cast<int>(n)) != 1) {
+      return Failure{"AES failed on the data"};
+    }
+    written += static_cast<std::size_t>(produced);
+  }
+  int produced = 0;
+  if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &produced) != 1) {
+    return Failure{encrypt ? "AES failed on the last block" : "the padding of the last block is not valid (damaged data or another key)"};
+  }
+  written += static_cast<std::size_t>(produced);
+  out.resize(written);
+  return out;
+}
+
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+void Aes::Reset() { Reset(ORVANE_AES_KEY); }
+
+bool Aes::Reset(std::string_view key) {
+  if (key.size() != kBlock) return false;
+  auto& state = State();
+  std::lock_guard guard(state.lock);
+  state.key = ToBlock(key);
+  return true;
+}
+
+Result<Aes::Bytes> Aes::Encrypt(std::span<const std::uint8_t> bytes, bool use_base64) {
+  auto cipher = Run(bytes, true);
+  if (!cipher || !use_base64) return cipher;
+  const std::string text = Base64::Encode(*cipher);
+  return Bytes(text.begin(), text.end());
+}
+
+Result<Aes::Bytes> Aes::Decrypt(std::span<const std::uint8_t> bytes, bool use_base64) {
+  if (!use_base64) {
+    if (bytes.empty() || bytes.size() % kBlock != 0) {
+      return Failure{"the ciphertext is not a whole number of AES blocks"};
+    }
+    return Run(bytes, false);
+  }
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  auto cipher = Base64::Decode(text);
+  if (!cipher) return Failure{"the text is not valid Base64"};
+  return Decrypt(*cipher, false);
+}
+
+Result<std::string> Aes::Encrypt(std::string_view text) {
+  auto out = Encrypt(AsBytes(text), true);
+  if (!out) return Failure{out.error()};
+  return std::string(out->begin(), out->end());
+}
+
+Result<std::string> Aes::Decrypt(std::string_view base64_text) {
+  auto out = Decrypt(AsBytes(base64_text), true);
+  if (!out) return Failure{out.error()};
+  std::string text(out->begin(), out->end());
+  if (!Utf8::IsValid(text)) return Failure{"the deciphered text is not valid UTF-8 (damaged data or another key)"};
+  return text;
+}
+
+}  // namespace Orvane
