@@ -1,0 +1,1 @@
+#include "game/frame/singleton_component.h"
