@@ -22,6 +22,18 @@ std::shared_ptr<Asset> AssetLocator::Get(std::type_index type, const std::string
   return it->second(name);
 }
 
+namespace {
+std::function<void()>& releaseUnused() {
+  static std::function<void()> f;
+  return f;
+}
+}  // namespace
+
+void AssetLocator::InstallReleaseUnused(std::function<void()> f) { releaseUnused() = std::move(f); }
+void AssetLocator::ReleaseUnused() {
+  if (releaseUnused()) releaseUnused()();
+}
+
 double FloatToJsonNumber(float f) {
   if (!std::isfinite(f)) return 0.0;
   return std::strtod(fmt::format("{}", f).c_str(), nullptr);

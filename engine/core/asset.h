@@ -33,6 +33,11 @@ class AssetLocator {
     return std::dynamic_pointer_cast<A>(Get(typeid(A), name));
   }
   static std::shared_ptr<Asset> Get(std::type_index type, const std::string& name);
+
+  // Drops cached assets that nothing holds any more; the asset layer installs
+  // what that means for its caches.
+  static void InstallReleaseUnused(std::function<void()> f);
+  static void ReleaseUnused();
 };
 
 }  // namespace eng
