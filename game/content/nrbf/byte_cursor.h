@@ -13,7 +13,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace Orvane::Nrbf::detail {
+namespace Orvane::Nrbf::decode {
 
 struct DecodeError {
   std::string reason;
@@ -88,4 +88,4 @@ class ByteCursor {
   std::size_t _pos = 0;
 };
 
-}  // namespace Orvane::Nrbf::detail
+}  // namespace Orvane::Nrbf::decode

@@ -2,7 +2,7 @@
 
 #include "game/content/utf8.h"
 
-namespace Orvane::Nrbf::detail {
+namespace Orvane::Nrbf::encode {
 namespace {
 
 // The strings FloatToJson gives for what JSON numbers cannot hold.
@@ -75,4 +75,4 @@ std::string DecimalText(const Json* v, const std::string& path) {
   return text;
 }
 
-}  // namespace Orvane::Nrbf::detail
+}  // namespace Orvane::Nrbf::encode

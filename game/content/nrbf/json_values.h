@@ -12,7 +12,7 @@
 #include <string>
 #include <type_traits>
 
-namespace Orvane::Nrbf::detail {
+namespace Orvane::Nrbf::encode {
 
 struct EncodeError {
   std::string reason;
@@ -63,4 +63,4 @@ T Integer(const Json* v, const std::string& path) {
   Fail(fmt::format("{}: expected an integer, got {}", path, v->dump()));
 }
 
-}  // namespace Orvane::Nrbf::detail
+}  // namespace Orvane::Nrbf::encode

@@ -9,9 +9,9 @@
 namespace Orvane::Nrbf {
 namespace {
 
-using detail::ByteCursor;
-using detail::DecodeError;
-using detail::Fail;
+using decode::ByteCursor;
+using decode::DecodeError;
+using decode::Fail;
 
 // .NET refuses arrays of more dimensions than this.
 constexpr std::int32_t kMaxRank = 32;
@@ -20,7 +20,7 @@ class StreamReader {
  public:
   StreamReader(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
       : _in(bytes),
-        _budget(limits.max_values ? limits.max_values : 65536 + 16 * bytes.size()),
+        _budget(limits.max_values ? limits.max_values : (std::size_t{1} << 20) + 16 * bytes.size()),
         _max_depth(limits.max_depth) {}
 
   Graph Run() {
@@ -211,16 +211,17 @@ class StreamReader {
   }
 
   void ReadElements(ArrayObject& array, std::uint64_t count, std::size_t depth) {
-    Spend(count);
     if (array.element.kind == BinaryType::Primitive) {
       const std::size_t size = FixedSize(array.element.primitive);
       _in.Need(count * std::max<std::size_t>(size, 1), "the elements of an array");
+      Spend(count);
       array.items.reserve(static_cast<std::size_t>(count));
       for (std::uint64_t i = 0; i < count; ++i) array.items.push_back(ReadPrimitive(array.element.primitive));
       return;
     }
     // Elements are records of at least one byte, except for runs of nulls, so
     // the stream size bounds what is reserved up front.
+    Spend(count);
     array.items.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, _in.remaining())));
     while (array.items.size() < count) {
       const std::size_t at = _in.offset();

@@ -19,8 +19,8 @@ struct ReadLimits {
   // Deepest nesting of objects written inside other objects' members.
   std::size_t max_depth = 64;
   // Most values (members, array elements, objects) the graph may hold. 0
-  // picks 64 Ki plus 16 per input byte: far more than real data needs, while a
-  // few bytes that declare millions of nulls are refused instead of filling
+  // picks 1 Mi plus 16 per input byte: far more than real data needs, while a
+  // few bytes that declare billions of nulls are refused instead of filling
   // memory.
   std::size_t max_values = 0;
 };

@@ -13,8 +13,8 @@ namespace Orvane::Nrbf {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using detail::EncodeError;
-using detail::Fail;
+using encode::EncodeError;
+using encode::Fail;
 
 class ByteSink {
  public:
@@ -188,7 +188,7 @@ class StreamWriter {
       case Member::Kind::Primitive: WritePrimitive(m.primitive, value, path); return;
       case Member::Kind::String:
         if (value && value->is_null()) return _out.Type(RecordType::ObjectNull);
-        return WriteString(value ? detail::Text(*value, path) : std::string());
+        return WriteString(value ? encode::Text(*value, path) : std::string());
       case Member::Kind::Enum: {
         const ObjectId id = NextId(true);
         const std::int32_t library = Library(EnumLibrary(m, owner));
@@ -228,25 +228,25 @@ class StreamWriter {
 
   void WritePrimitive(PrimitiveType type, const Json* v, const std::string& path) {
     switch (type) {
-      case PrimitiveType::Boolean: return _out.U8(detail::Boolean(v, path) ? 1 : 0);
-      case PrimitiveType::Byte: return _out.Int(detail::Integer<std::uint8_t>(v, path));
-      case PrimitiveType::SByte: return _out.Int(detail::Integer<std::int8_t>(v, path));
-      case PrimitiveType::Int16: return _out.Int(detail::Integer<std::int16_t>(v, path));
-      case PrimitiveType::UInt16: return _out.Int(detail::Integer<std::uint16_t>(v, path));
-      case PrimitiveType::Int32: return _out.Int(detail::Integer<std::int32_t>(v, path));
-      case PrimitiveType::UInt32: return _out.Int(detail::Integer<std::uint32_t>(v, path));
+      case PrimitiveType::Boolean: return _out.U8(encode::Boolean(v, path) ? 1 : 0);
+      case PrimitiveType::Byte: return _out.Int(encode::Integer<std::uint8_t>(v, path));
+      case PrimitiveType::SByte: return _out.Int(encode::Integer<std::int8_t>(v, path));
+      case PrimitiveType::Int16: return _out.Int(encode::Integer<std::int16_t>(v, path));
+      case PrimitiveType::UInt16: return _out.Int(encode::Integer<std::uint16_t>(v, path));
+      case PrimitiveType::Int32: return _out.Int(encode::Integer<std::int32_t>(v, path));
+      case PrimitiveType::UInt32: return _out.Int(encode::Integer<std::uint32_t>(v, path));
       case PrimitiveType::Int64:
-      case PrimitiveType::TimeSpan: return _out.Int(detail::Integer<std::int64_t>(v, path));
+      case PrimitiveType::TimeSpan: return _out.Int(encode::Integer<std::int64_t>(v, path));
       case PrimitiveType::UInt64:
-      case PrimitiveType::DateTime: return _out.Int(detail::Integer<std::uint64_t>(v, path));
-      case PrimitiveType::Single: return _out.Int(std::bit_cast<std::uint32_t>(detail::Single(v, path)));
-      case PrimitiveType::Double: return _out.Int(std::bit_cast<std::uint64_t>(detail::Double(v, path)));
+      case PrimitiveType::DateTime: return _out.Int(encode::Integer<std::uint64_t>(v, path));
+      case PrimitiveType::Single: return _out.Int(std::bit_cast<std::uint32_t>(encode::Single(v, path)));
+      case PrimitiveType::Double: return _out.Int(std::bit_cast<std::uint64_t>(encode::Double(v, path)));
       case PrimitiveType::Char: {
-        const std::string text = detail::CharText(v, path);
+        const std::string text = encode::CharText(v, path);
         _out.bytes.insert(_out.bytes.end(), text.begin(), text.end());
         return;
       }
-      case PrimitiveType::Decimal: return _out.String(detail::DecimalText(v, path));
+      case PrimitiveType::Decimal: return _out.String(encode::DecimalText(v, path));
     }
     Fail(fmt::format("{}: unknown primitive type", path));
   }
@@ -305,7 +305,7 @@ class StreamWriter {
       FlushNulls(nulls);
       const std::string path = fmt::format("{}[{}]", p.path, i);
       if (m.kind == Member::Kind::StringArray) {
-        WriteString(detail::Text(item, path));
+        WriteString(encode::Text(item, path));
       } else {
         Refer({0, &item, &Element(m), nullptr, path});
       }
