@@ -29,10 +29,11 @@ namespace eng {
 class Camera;
 class World;
 
+// Same layout as the canvas layer's vertices: position, colour, texture coordinate.
 struct OverlayVertex {
   Vector3 position{0, 0, 0};  // see OverlayDrawList's spaces
-  Vector2 uv{0, 0};
   Color32 color{255, 255, 255, 255};
+  Vector2 uv{0, 0};
 };
 
 class OverlayDrawList {
