@@ -7,6 +7,7 @@
 #include "game/content/nrbf/types.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -98,13 +99,15 @@ class Graph {
   const Object* Root() const { return Find(root_id); }
   // The class name of the root object; empty when the root is not a class.
   std::string_view RootClassName() const;
-  const std::vector<Object>& objects() const { return _objects; }
+  // In the order the stream defines them.
+  const std::deque<Object>& objects() const { return _objects; }
 
   // False when the id is already taken.
   bool Add(Object object);
+  void Reserve(std::size_t objects) { _index.reserve(objects); }
 
  private:
-  std::vector<Object> _objects;
+  std::deque<Object> _objects;  // stays put as it grows
   std::unordered_map<ObjectId, std::size_t> _index;
 };
 

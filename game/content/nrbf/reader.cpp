@@ -24,6 +24,8 @@ class StreamReader {
         _max_depth(limits.max_depth) {}
 
   Graph Run() {
+    // Real tables spend a few dozen bytes an object.
+    _graph.Reserve(_in.remaining() / 32);
     ReadHeader();
     for (;;) {
       const std::size_t at = _in.offset();
@@ -359,8 +361,9 @@ class StreamReader {
         info->library = Library(_in.I32("a library id"), lib_at);
       }
       shared = std::move(info);
+      // Only objects described in full lend their layout to later ones.
+      _metadata.emplace(id, shared);
     }
-    _metadata.emplace(id, shared);
 
     ClassObject cls;
     cls.info = shared;
