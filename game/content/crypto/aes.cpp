@@ -112,7 +112,7 @@ Result<Aes::Bytes> Aes::Encrypt(std::span<const std::uint8_t> bytes, bool use_ba
 Result<Aes::Bytes> Aes::Decrypt(std::span<const std::uint8_t> bytes, bool use_base64) {
   if (!use_base64) {
     if (bytes.empty() || bytes.size() % kBlock != 0) {
-      return Failure{"the ciphertext is not a whole number of AES blocks"};
+      return Failure{"the ciphertext is empty or not a whole number of AES blocks"};
     }
     return Run(bytes, false);
   }

@@ -101,10 +101,12 @@ class JsonBuilder {
 
   Json Dimension(const ArrayObject& array, std::size_t dim, std::size_t& next, std::size_t depth) {
     Json out = Json::array();
+    if (array.lengths[dim] < 0) Fail("an array has a negative length");
     const auto length = static_cast<std::size_t>(array.lengths[dim]);
     for (std::size_t i = 0; i < length; ++i) {
       if (dim + 1 == array.lengths.size()) {
-        out.push_back(Convert(array.items.at(next++), depth));
+        if (next >= array.items.size()) Fail("an array holds fewer elements than its dimensions say");
+        out.push_back(Convert(array.items[next++], depth));
       } else {
         Spend();
         out.push_back(Dimension(array, dim + 1, next, depth));
@@ -114,6 +116,9 @@ class JsonBuilder {
   }
 
   Json Class(const ClassObject& cls, ObjectId id, std::size_t depth) {
+    if (!cls.info || cls.info->member_names.size() != cls.members.size()) {
+      Fail(fmt::format("object {} does not match its class layout", id));
+    }
     const ClassInfo& info = *cls.info;
     if (info.member_names.size() == 1 && info.member_names[0] == "value__") return Convert(cls.members[0], depth);
     if (IsList(info)) {

@@ -4,9 +4,11 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <deque>
 #include <limits>
 #include <map>
+#include <type_traits>
 #include <unordered_map>
 
 namespace Orvane::Nrbf {
@@ -117,7 +119,9 @@ class StreamWriter {
     switch (m.kind) {
       case Member::Kind::Primitive: return {BinaryType::Primitive, m.primitive, {}, 0};
       case Member::Kind::String: return {BinaryType::String, {}, {}, 0};
-      case Member::Kind::Enum: return {BinaryType::Class, {}, m.type_name, Library(EnumLibrary(m, owner))};
+      case Member::Kind::Enum:
+        if (m.type_name.empty()) Fail(fmt::format("the schema gives enum member {} no type name", m.name));
+        return {BinaryType::Class, {}, m.type_name, Library(EnumLibrary(m, owner))};
       case Member::Kind::Class: return {BinaryType::Class, {}, Element(m).name, Library(Element(m).library)};
       case Member::Kind::PrimitiveArray: return {BinaryType::PrimitiveArray, m.primitive, {}, 0};
       case Member::Kind::StringArray: return {BinaryType::StringArray, {}, {}, 0};
