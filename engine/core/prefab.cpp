@@ -77,7 +77,7 @@ Component* FindComponent(GameObject* g, const Json& spec) {
     return (i >= 0 && i < int64_t(g->components().size())) ? g->components()[size_t(i)].get() : nullptr;
   }
   if (!spec.is_string()) return nullptr;
-  auto [name, k] = ParseSegment(spec.get<std::string>());
+  auto [name, k] = ParseSegment(spec.get_ref<const std::string&>());
   for (const auto& c : g->components()) {
     const TypeInfo* t = c->type();
     if (t && (t->name == name || t->shortName == name) && k-- == 0) return c.get();
