@@ -20,6 +20,9 @@ void Guarded(const Component* c, const char* hook, F&& f) {
     Log::Error("{} ({}): {} failed: {}", c->gameObject() ? c->gameObject()->name() : "?", TypeNameOf(c), hook, e.what());
   }
 }
+// Systems run from a copy: one may add another system (an animator woken by a
+// load finishing), which can move the list while the caller is running.
+void RunSystem(std::function<void()> fn) { fn(); }
 }  // namespace
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
@@ -292,7 +295,7 @@ void World::BeginFrame(float unscaledDelta) {
   time_.unscaledTime += unscaledDelta;
   ++time_.frameCount;
   for (size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].phase == FramePhase::FrameStart) systems_[i].fn();
+    if (systems_[i].phase == FramePhase::FrameStart) RunSystem(systems_[i].fn);
 }
 
 void World::RunFixedSteps() {
@@ -308,7 +311,7 @@ void World::RunFixedSteps() {
     time_.fixedTime += step;
     RunPass([](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
     for (size_t i = 0; i < systems_.size(); ++i)
-      if (systems_[i].phase == FramePhase::PhysicsStep) systems_[i].fn();
+      if (systems_[i].phase == FramePhase::PhysicsStep) RunSystem(systems_[i].fn);
     time_.inFixedStep = false;
     fixedAccumulator_ -= step;
     ++steps;
@@ -318,18 +321,18 @@ void World::RunFixedSteps() {
 void World::RunUpdate() {
   RunPass([](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
   for (size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].phase == FramePhase::AfterUpdate) systems_[i].fn();
+    if (systems_[i].phase == FramePhase::AfterUpdate) RunSystem(systems_[i].fn);
 }
 
 void World::RunLateUpdate() {
   RunPass([](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
   for (size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].phase == FramePhase::AfterLateUpdate) systems_[i].fn();
+    if (systems_[i].phase == FramePhase::AfterLateUpdate) RunSystem(systems_[i].fn);
 }
 
 void World::EndFrame() {
   for (size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].phase == FramePhase::Render) systems_[i].fn();
+    if (systems_[i].phase == FramePhase::Render) RunSystem(systems_[i].fn);
   ProcessDestruction();
   if (passHoles_ > 0) {
     size_t out = 0;
@@ -342,7 +345,7 @@ void World::EndFrame() {
     passHoles_ = 0;
   }
   for (size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].phase == FramePhase::EndOfFrame) systems_[i].fn();
+    if (systems_[i].phase == FramePhase::EndOfFrame) RunSystem(systems_[i].fn);
 }
 
 void World::Frame(float unscaledDelta) {
