@@ -1,0 +1,49 @@
+#pragma once
+// One offscreen GL context for the whole test program, and a world with a
+// renderer drawing into a target of the asked size.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/render_system.h"
+
+namespace eng::test {
+
+// The shared context, or nullptr with the reason (then tests skip).
+inline OffscreenContext* SharedContext(std::string* why = nullptr) {
+  static std::string reason;
+  static std::unique_ptr<OffscreenContext> ctx = OffscreenContext::Create(&reason);
+  if (why) *why = reason;
+  return ctx.get();
+}
+
+#define ORVANE_REQUIRE_GL()                                                              \
+  do {                                                                                   \
+    std::string why_;                                                                    \
+    if (!::eng::test::SharedContext(&why_))                                              \
+      GTEST_SKIP() << "no EGL device for offscreen rendering: " << why_;                 \
+  } while (0)
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ORVANE_REQUIRE_GL();
+    renderer = &RenderSystem::Install(world);
+  }
+  // Renders one frame into a fresh target and returns its pixels.
+  std::shared_ptr<Texture> Frame(int width, int height, int samples = 1) {
+    OffscreenTarget target(width, height, samples);
+    EXPECT_TRUE(target.ok());
+    renderer->SetTarget(target.framebuffer(), width, height);
+    world.Frame(1.0f / 60.0f);
+    return target.ReadPixels();
+  }
+
+  World world;
+  RenderSystem* renderer = nullptr;
+};
+
+}  // namespace eng::test
