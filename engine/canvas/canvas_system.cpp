@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/overlay.h"
 
 namespace eng {
 
@@ -60,8 +61,64 @@ struct CanvasSystem::Build {
   UIVertexStream scratch;
 };
 
-CanvasSystem::CanvasSystem() = default;
-CanvasSystem::~CanvasSystem() = default;
+CanvasSystem::CanvasSystem() : world_(&World::current()) {
+  systemId_ = world_->AddSystem(FramePhase::AfterLateUpdate, [this] { SyncRenderHooks(); });
+}
+
+CanvasSystem::~CanvasSystem() {
+  world_->RemoveSystem(systemId_);
+  if (auto* ov = world_->findService<Overlays>())
+    for (const Hook& h : hooks_) ov->Remove(h.id);
+}
+
+void CanvasSystem::SyncRenderHooks() {
+  std::vector<Camera*> cams = Camera::allCameras();
+  Overlays& ov = Overlays::Of(*world_);
+  std::erase_if(hooks_, [&](const Hook& h) {
+    bool keep = h.camera && std::find(cams.begin(), cams.end(), h.camera.get()) != cams.end();
+    if (!keep) ov.Remove(h.id);
+    return !keep;
+  });
+  for (Camera* c : cams) {
+    bool have = std::any_of(hooks_.begin(), hooks_.end(), [c](const Hook& h) { return h.camera.get() == c; });
+    if (!have) hooks_.push_back({Ref<Camera>(c), ov.Add(c, [this](Camera& cam, OverlayDrawList& d) { Draw(cam, d); })});
+  }
+  // The renderer draws cameras by depth; overlays go after the last of them.
+  Camera* last = nullptr;
+  for (Camera* c : cams)
+    if (!last || c->depth >= last->depth) last = c;
+  lastCamera_ = Ref<Camera>(last);
+}
+
+namespace {
+void Emit(const CanvasDrawList& list, OverlayDrawList& out, std::vector<OverlayVertex>& scratch) {
+  for (const CanvasBatch& b : list.batches) {
+    if (b.clipped) out.SetScissor(b.clipRect);
+    else out.ClearScissor();
+    scratch.resize(b.vertexCount);
+    for (uint32_t i = 0; i < b.vertexCount; ++i) {
+      const UIVertex& v = list.vertices[b.firstVertex + i];
+      scratch[i] = {v.position, v.color, v.uv0};
+    }
+    out.AddTriangles(b.texture.get(), scratch);
+  }
+  out.ClearScissor();
+}
+}  // namespace
+
+void CanvasSystem::Draw(Camera& camera, OverlayDrawList& out) {
+  std::vector<OverlayVertex> scratch;
+  for (const CanvasDrawList* l : ListsForCamera(&camera)) {
+    out.SetWorldSpace(Matrix4x4(1.0f));
+    Emit(*l, out, scratch);
+  }
+  if (lastCamera_.get() == &camera) {
+    for (const CanvasDrawList* l : OverlayLists()) {
+      out.SetPixelSpace();
+      Emit(*l, out, scratch);
+    }
+  }
+}
 
 CanvasSystem& CanvasSystem::current() { return World::current().service<CanvasSystem>(); }
 

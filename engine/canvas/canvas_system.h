@@ -2,17 +2,19 @@
 // The canvas layer of a world: every enabled canvas, their layout, the
 // geometry the renderer draws and the raycasts pointer events use.
 //
-// What the renderer does with it: after drawing a camera, draw
-// `ListsForCamera(camera)` in order; after every camera, draw
-// `OverlayLists()`. Each list is a triangle list (positions already in world
-// space for camera and world canvases, in screen pixels for overlays) with
-// its view-projection matrix, cut into batches that share a texture and a clip
-// rectangle. Draw them with alpha blending (source alpha, one minus source
-// alpha), no depth test or write, no face culling, colour = vertex colour ×
-// texture; a clipped batch sets the scissor to its rectangle (screen pixels,
-// origin bottom left).
+// Drawing: the layer hands its geometry to the renderer through the
+// renderer's overlay callbacks (engine/render/overlay.h), one per enabled
+// camera, kept in step with the cameras once a frame (after the late
+// updates). After a camera's scene the renderer gets `ListsForCamera(camera)`
+// in world space (screen-space canvases of that camera, world-space canvases
+// it sees, depth tested against its scene); after the last camera in depth
+// order, `OverlayLists()` in screen pixels. Each list is a triangle list cut
+// into batches that share a texture and a clip rectangle (scissor, screen
+// pixels). With no camera at all nothing is drawn.
 #include <memory>
 #include <vector>
+
+#include "engine/core/object.h"
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/ui_vertex.h"
@@ -22,6 +24,8 @@
 namespace eng {
 
 class Graphic;
+class OverlayDrawList;
+class World;
 
 struct CanvasBatch {
   std::shared_ptr<Texture> texture;  // never empty: white for untextured graphics
@@ -85,6 +89,8 @@ class CanvasSystem {
 
  private:
   struct Build;
+  void SyncRenderHooks();
+  void Draw(Camera& camera, OverlayDrawList& out);
   void PlaceRoot(Canvas* c);
   std::vector<Canvas*> roots() const;
   void Collect(Build& b);
@@ -92,6 +98,14 @@ class CanvasSystem {
   std::vector<Ref<Canvas>> canvases_;
   std::vector<CanvasDrawList> lists_;
   int64_t builtFrame_ = -1;
+  World* world_ = nullptr;
+  int systemId_ = 0;
+  struct Hook {
+    Ref<Camera> camera;
+    int id;
+  };
+  std::vector<Hook> hooks_;
+  Ref<Camera> lastCamera_;  // drawn last: overlays follow it
 };
 
 }  // namespace eng
