@@ -39,3 +39,14 @@ TEST_F(OffscreenFrame, LitCube) {
 
 }  // namespace
 }  // namespace eng::test
+
+#include "engine/render/showcase.h"
+namespace eng::test {
+namespace {
+TEST_F(OffscreenFrame, ShowcaseLooksRight) {
+  Showcase::Build();
+  auto px = Frame(540, 960, 4);
+  ASSERT_TRUE(px->SavePNG("showcase.png"));
+}
+}  // namespace
+}  // namespace eng::test
