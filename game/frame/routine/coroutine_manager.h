@@ -1,6 +1,10 @@
 #pragma once
 // The game's routine scheduler: three routine lists, ticked by the frame
 // passes this component takes part in. Reached through `Co`.
+//
+// A routine that throws is not caught here: the failure leaves the tick and
+// reaches the engine's frame pass, which logs it with this object's name and
+// goes on with the frame. The failed routine drops out on its list's next tick.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -31,6 +35,7 @@ class CoroutineManager : public SingletonComponent<CoroutineManager> {
   bool IsRun(const Routine& routine, eType type);
   int32_t totalRunNum();
 
+  // One list, for inspection and for tools that tick it themselves.
   MiniCoroutine& coroutines(eType type);
 
  protected:

@@ -51,6 +51,40 @@ TEST(MiniCoroutine, ARoutineAppendedBetweenTicksTakesItsSecondStepOnTheSecondTic
   EXPECT_EQ(t.Take(), (Steps_t{"a2"}));
 }
 
+// Stands for an engine operation that completes in its own time: yielding it
+// is not waiting for it.
+struct AsyncOperation {
+  bool isDone = false;
+};
+
+enum class Yielded { Nothing, Number, Operation, EmptyRoutine };
+class PlainYield : public ::testing::TestWithParam<Yielded> {};
+
+TEST_P(PlainYield, AnythingButARunningRoutineWaitsExactlyOneTick) {
+  Trace t;
+  MiniCoroutine list;
+  list.Add([](Trace& t, Yielded kind) -> Routine {
+    for (int k = 1; k <= 3; ++k) {
+      t.Add("a" + std::to_string(k));
+      AsyncOperation op;
+      switch (kind) {
+        case Yielded::Nothing: co_yield nullptr; break;
+        case Yielded::Number: co_yield 0.5f; break;
+        case Yielded::Operation: co_yield op; break;
+        case Yielded::EmptyRoutine: co_yield Routine(); break;
+      }
+    }
+  }(t, GetParam()));
+  Settle(list, t);
+  list.Run();
+  list.Run();
+  EXPECT_EQ(t.Take(), (Steps_t{"a1", "a2", "a3"}));
+  EXPECT_TRUE(list.nestTable().empty());
+}
+INSTANTIATE_TEST_SUITE_P(MiniCoroutine, PlainYield,
+                         ::testing::Values(Yielded::Nothing, Yielded::Number, Yielded::Operation,
+                                           Yielded::EmptyRoutine));
+
 TEST(MiniCoroutine, EmptyRoutinesAreIgnored) {
   MiniCoroutine list;
   Routine none;
