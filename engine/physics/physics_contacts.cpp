@@ -107,9 +107,20 @@ void Impl::UpdateTriggers() {
     return it != pairs.end() && it->key == k;
   };
   for (const Event& e : events) {
+    if (e.phase == Phase::Exit) {
+      Deliver(e.phase, e.pair.first, e.pair.second);
+      continue;
+    }
     // A hook earlier in this list may have ended the contact (and told both sides).
-    if (e.phase != Phase::Exit && !stillTouching(e.pair.key)) continue;
+    if (!stillTouching(e.pair.key)) continue;
+    delivering = e.pair.key;
     Deliver(e.phase, e.pair.first, e.pair.second);
+    delivering.reset();
+    if (endedWhileDelivering) {
+      TriggerPair p = *endedWhileDelivering;
+      endedWhileDelivering.reset();
+      Deliver(Phase::Exit, p.first, p.second);
+    }
   }
 }
 
@@ -124,6 +135,10 @@ void Impl::EndContacts(Collider* c, bool tell) {
   pairs.erase(keep, pairs.end());
   if (!tell) return;
   for (const TriggerPair& p : ended) {
+    if (delivering && *delivering == p.key) {
+      endedWhileDelivering = p;
+      continue;
+    }
     Collider* other = p.key.a == id ? p.second.get() : p.first.get();
     if (!other) continue;
     Send(c, Phase::Exit, other);

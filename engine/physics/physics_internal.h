@@ -144,6 +144,10 @@ struct Impl {
   bool stepping = false;
 
   std::vector<TriggerPair> pairs;  // trigger contacts of the last step, sorted by key
+  // The pair whose enter or stay is being delivered: an end of that contact
+  // raised by one side's hook waits until both sides have heard the enter.
+  std::optional<PairKey> delivering;
+  std::optional<TriggerPair> endedWhileDelivering;
 
   // Scene to Bullet. `forStep` also carries kinematic bodies to their move targets.
   void Sync(bool forStep);

@@ -512,6 +512,17 @@ void Impl::PlaceBody(BodyBinding* bb, bool forStep) {
     Quaternion tq = bb->moveRot.value_or(q);
     btTransform target = BodyTransformFor(bb, tp, tq);
     body->setWorldTransform(target);
+    // Triggers riding with the body go where it goes during this step.
+    Quaternion inv = Quat::Inverse(glm::normalize(q));
+    for (ColliderBinding* fb : bb->followers) {
+      if (!fb->inWorld) continue;
+      Vector3 rel = inv * (fb->collider->WorldCenter() - p);
+      Quaternion relRot = inv * fb->collider->WorldRotation();
+      fb->pushedPos = tp + glm::normalize(tq) * rel;
+      fb->pushedRot = glm::normalize(glm::normalize(tq) * relRot);
+      fb->object->setWorldTransform(ToBt(fb->pushedPos, fb->pushedRot));
+      dynamics.updateSingleAabb(fb->object.get());
+    }
     if (!kinematic) {
       body->setInterpolationWorldTransform(target);
       body->activate(true);
