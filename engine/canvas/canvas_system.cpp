@@ -180,6 +180,7 @@ void CanvasSystem::PlaceRoot(Canvas* c) {
   Vector3 ps = t->parent() ? t->parent()->lossyScale() : Vec3::one;
   auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
   t->localScale = {div(unit, ps.x), div(unit, ps.y), div(unit, ps.z)};
+  if (auto* rt = c->rectTransform()) rt->AdoptLocalPosition();
 }
 
 void CanvasSystem::UpdateLayout() {

@@ -47,9 +47,20 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
   for (int i = 0; i < 4; ++i) out[i] = Vector3(m * Vector4(out[i], 1.0f));
 }
 
-void RectTransform::UpdatePlacement() {
+Vector2 RectTransform::AnchorReference() const {
   Rect pr = parentRect();
-  Vector2 ref = pr.min() + pr.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+  return pr.min() + pr.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+}
+
+void RectTransform::AdoptLocalPosition() {
+  anchoredPosition = Vector2(localPosition.x, localPosition.y) - AnchorReference();
+  appliedLocal_ = Vector2(localPosition.x, localPosition.y);
+  appliedAnchored_ = anchoredPosition;
+  placed_ = true;
+}
+
+void RectTransform::UpdatePlacement() {
+  Vector2 ref = AnchorReference();
   Vector2 local(localPosition.x, localPosition.y);
   // A direct move of the transform since the last placement, with the
   // anchored position untouched, becomes the new anchored position.

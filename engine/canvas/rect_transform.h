@@ -56,8 +56,12 @@ class RectTransform : public Transform {
   // Brings this element's localPosition up to date from its rectangle fields,
   // assuming its parent is already up to date; used by the canvas pass.
   void UpdatePlacement();
+  // Takes localPosition as it stands as the placement: anchoredPosition
+  // follows from it and the parent's rectangle.
+  void AdoptLocalPosition();
 
  private:
+  Vector2 AnchorReference() const;
   Vector2 appliedLocal_{0, 0};
   Vector2 appliedAnchored_{0, 0};
   bool placed_ = false;
