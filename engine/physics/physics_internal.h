@@ -172,6 +172,8 @@ struct Impl {
   void AddOwnObject(ColliderBinding* cb);
   void RemoveOwnObject(ColliderBinding* cb);
   void PlaceOwnObject(ColliderBinding* cb, bool force);
+  // Wakes the dynamic bodies near an object (before and after it moves).
+  void WakeAround(btCollisionObject* o);
   // A body: compound, mass, settings, in the world. Safe to call at any time.
   void PrepareBody(BodyBinding* bb);
   // The same, first gathering the colliders below the body that are still unattached.

@@ -288,6 +288,9 @@ void Impl::PlaceOwnObject(ColliderBinding* cb, bool force) {
     cb->badPoseReported = false;
   }
   if (!force && cb->pushed && SamePose(p, q, cb->pushedPos, cb->pushedRot)) return;
+  // Bodies resting on or against a moved static collider must notice it.
+  bool wake = cb->inWorld && cb->pushed && !cb->body;
+  if (wake) WakeAround(cb->object.get());
   btTransform t = ToBt(p, glm::normalize(q));
   cb->object->setWorldTransform(t);
   cb->object->setInterpolationWorldTransform(t);
@@ -295,6 +298,21 @@ void Impl::PlaceOwnObject(ColliderBinding* cb, bool force) {
   cb->pushedRot = q;
   cb->pushed = true;
   if (cb->inWorld) dynamics.updateSingleAabb(cb->object.get());
+  if (wake) WakeAround(cb->object.get());
+}
+
+void Impl::WakeAround(btCollisionObject* o) {
+  struct Waker : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      if (auto* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject)))
+        if (!body->isStaticOrKinematicObject()) body->activate(true);
+      return true;
+    }
+  } waker;
+  btVector3 lo, hi;
+  o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
+  btVector3 slack(0.05f, 0.05f, 0.05f);
+  broadphase.aabbTest(lo - slack, hi + slack, waker);
 }
 
 void Impl::Refilter(ColliderBinding* cb) {
