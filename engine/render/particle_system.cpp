@@ -73,6 +73,8 @@ void ParticleSystem::Play(bool withChildren) {
     }
     ps.state_ = State::Playing;
     ps.emitting_ = true;
+    // A fixed seed replays the same effect every time it starts.
+    if (ps.randomSeed) ps.rng_ = ps.randomSeed;
     ps.time_ = 0;
     ps.delayLeft_ = std::max(0.0f, ps.main.startDelay);
     ps.emitAccumulator_ = 0;
