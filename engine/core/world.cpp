@@ -18,11 +18,10 @@ void Guarded(const Component* c, const char* hook, F&& f) {
     f();
   } catch (const std::exception& e) {
     Log::Error("{} ({}): {} failed: {}", c->gameObject() ? c->gameObject()->name() : "?", TypeNameOf(c), hook, e.what());
+  } catch (...) {
+    Log::Error("{} ({}): {} failed", c->gameObject() ? c->gameObject()->name() : "?", TypeNameOf(c), hook);
   }
 }
-// Systems run from a copy: one may add another system (an animator woken by a
-// load finishing), which can move the list while the caller is running.
-void RunSystem(std::function<void()> fn) { fn(); }
 }  // namespace
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
@@ -294,8 +293,7 @@ void World::BeginFrame(float unscaledDelta) {
   time_.time += time_.deltaTime;
   time_.unscaledTime += unscaledDelta;
   ++time_.frameCount;
-  for (size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].phase == FramePhase::FrameStart) RunSystem(systems_[i].fn);
+  RunSystems(FramePhase::FrameStart);
 }
 
 void World::RunFixedSteps() {
@@ -310,8 +308,7 @@ void World::RunFixedSteps() {
     time_.inFixedStep = true;
     time_.fixedTime += step;
     RunPass([](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
-    for (size_t i = 0; i < systems_.size(); ++i)
-      if (systems_[i].phase == FramePhase::PhysicsStep) RunSystem(systems_[i].fn);
+    RunSystems(FramePhase::PhysicsStep);
     time_.inFixedStep = false;
     fixedAccumulator_ -= step;
     ++steps;
@@ -320,19 +317,16 @@ void World::RunFixedSteps() {
 
 void World::RunUpdate() {
   RunPass([](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
-  for (size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].phase == FramePhase::AfterUpdate) RunSystem(systems_[i].fn);
+  RunSystems(FramePhase::AfterUpdate);
 }
 
 void World::RunLateUpdate() {
   RunPass([](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
-  for (size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].phase == FramePhase::AfterLateUpdate) RunSystem(systems_[i].fn);
+  RunSystems(FramePhase::AfterLateUpdate);
 }
 
 void World::EndFrame() {
-  for (size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].phase == FramePhase::Render) RunSystem(systems_[i].fn);
+  RunSystems(FramePhase::Render);
   ProcessDestruction();
   if (passHoles_ > 0) {
     size_t out = 0;
@@ -344,8 +338,7 @@ void World::EndFrame() {
     pass_.resize(out);
     passHoles_ = 0;
   }
-  for (size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].phase == FramePhase::EndOfFrame) RunSystem(systems_[i].fn);
+  RunSystems(FramePhase::EndOfFrame);
 }
 
 void World::Frame(float unscaledDelta) {
@@ -358,8 +351,24 @@ void World::Frame(float unscaledDelta) {
 
 int World::AddSystem(FramePhase phase, std::function<void()> fn) {
   int id = nextSystemId_++;
-  systems_.push_back({id, phase, std::move(fn)});
+  systems_.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(fn))});
   return id;
+}
+
+void World::RunSystems(FramePhase phase) {
+  // By index, holding each function while it runs: a system may add or remove
+  // systems (an animator woken by a load finishing) and move the list.
+  for (size_t i = 0; i < systems_.size(); ++i) {
+    if (systems_[i].phase != phase) continue;
+    std::shared_ptr<std::function<void()>> fn = systems_[i].fn;
+    try {
+      (*fn)();
+    } catch (const std::exception& e) {
+      Log::Error("engine system failed: {}", e.what());
+    } catch (...) {
+      Log::Error("engine system failed");
+    }
+  }
 }
 
 void World::RemoveSystem(int id) {

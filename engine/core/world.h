@@ -122,6 +122,7 @@ class World {
  private:
   template <class F>
   void RunPass(F&& f);
+  void RunSystems(FramePhase phase);
   void ProcessDestruction();
   void DestroyObjectNow(GameObject* g);
   void DestroyComponentNow(Component* c);
@@ -135,7 +136,7 @@ class World {
   struct System {
     int id;
     FramePhase phase;
-    std::function<void()> fn;
+    std::shared_ptr<std::function<void()>> fn;
   };
 
   World* previous_ = nullptr;

@@ -194,3 +194,20 @@ TEST(Random, RangesAndSeeds) {
   EXPECT_EQ(eng::Random::Range(5, 5), 5);
   EXPECT_EQ(eng::Random::Range(2.0f, 2.0f), 2.0f);
 }
+
+TEST(WorldSystems, ASystemMayAddSystemsAndAFailureIsLoggedNotFatal) {
+  World world;
+  std::vector<std::string> order;
+  world.AddSystem(eng::FramePhase::AfterUpdate, [&] {
+    order.push_back("first");
+    // Enough additions to move the list while this system still runs.
+    if (order.size() == 1)
+      for (int i = 0; i < 64; ++i) world.AddSystem(eng::FramePhase::EndOfFrame, [] {});
+  });
+  world.AddSystem(eng::FramePhase::AfterUpdate, [&] { throw std::runtime_error("bad system"); });
+  world.AddSystem(eng::FramePhase::AfterUpdate, [&] { order.push_back("third"); });
+  eng::ScopedLogCapture log;
+  world.Frame(0.01f);
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "third"}));
+  EXPECT_TRUE(log.contains("bad system"));
+}
