@@ -638,9 +638,10 @@ void Impl::WriteBack() {
       }
       continue;
     }
-    if (!body->isActive()) continue;
     const btTransform& now = body->getWorldTransform();
-    if (!Finite(now.getOrigin()) || !Finite(FromBt(now.getRotation())) || !Finite(body->getLinearVelocity()) ||
+    // Bullet drops a body whose box overflows from the simulation; bring it back.
+    if (body->getActivationState() == DISABLE_SIMULATION || !Finite(now.getOrigin()) ||
+        !Finite(FromBt(now.getRotation())) || !Finite(body->getLinearVelocity()) ||
         !Finite(body->getAngularVelocity())) {
       Log::Error("{}: the simulation lost this body's state; it is put back at rest", Describe(rb));
       body->setWorldTransform(bb->lastGood);
@@ -648,8 +649,11 @@ void Impl::WriteBack() {
       body->setLinearVelocity(btVector3(0, 0, 0));
       body->setAngularVelocity(btVector3(0, 0, 0));
       body->clearForces();
+      body->forceActivationState(ACTIVE_TAG);
+      dynamics.updateSingleAabb(body);
       continue;
     }
+    if (!body->isActive()) continue;
     bb->lastGood = now;
     Vector3 p;
     Quaternion q;
