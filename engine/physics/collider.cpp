@@ -177,7 +177,13 @@ void Collider::setIsTrigger(bool t) {
 int Collider::layer() const { return gameObject() ? gameObject()->layer() : 0; }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  if (binding_) return binding_->body ? binding_->body->rb : nullptr;
+  if (binding_ && world_) {
+    // Until the next sync the binding may not know of a body added since.
+    physics_detail::BodyBinding* bb = binding_->body;
+    if (binding_->attachEpoch != world_->impl().bodyEpoch || binding_->parent != transform()->parent())
+      bb = world_->impl().FindBody(const_cast<Collider*>(this));
+    return bb ? bb->rb : nullptr;
+  }
   for (const Transform* t = transform(); t; t = t->parent())
     if (Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>(); rb && rb->isActiveAndEnabled()) return rb;
   return nullptr;
