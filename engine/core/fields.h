@@ -298,6 +298,33 @@ struct FieldCodec<std::vector<T>, std::enable_if_t<Serializable<T>>> {
   }
 };
 
+// std::vector<bool> hands out proxies, not bool&.
+template <>
+struct FieldCodec<std::vector<bool>> {
+  static void Save(const std::vector<bool>& v, Json& j, SaveContext&) {
+    j = Json::array();
+    for (bool b : v) j.push_back(b);
+  }
+  static void Load(std::vector<bool>& v, const Json& j, LoadContext& c) {
+    if (j.is_null()) {
+      v.clear();
+      return;
+    }
+    if (!j.is_array()) {
+      c.Report("expected a list");
+      return;
+    }
+    v.assign(j.size(), false);
+    for (size_t i = 0; i < j.size(); ++i) {
+      bool b = false;
+      c.Push(std::to_string(i));
+      FieldCodec<bool>::Load(b, j[i], c);
+      c.Pop();
+      v[i] = b;
+    }
+  }
+};
+
 template <class T, size_t N>
 struct FieldCodec<std::array<T, N>, std::enable_if_t<Serializable<T>>> {
   static void Save(const std::array<T, N>& v, Json& j, SaveContext& c) {

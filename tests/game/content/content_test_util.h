@@ -1,0 +1,62 @@
+#pragma once
+// Shared by the content tests: files, a scratch folder, and driving routines
+// frame by frame in a test world.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "game/frame/routine/co.h"
+
+namespace Orvane::test {
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+inline std::string Fixture(const std::string& relative) {
+  return ReadFile(std::filesystem::path(ORVANE_FIXTURES_DIR) / relative);
+}
+
+// A fresh folder, removed with its contents when the object goes.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvane-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a scratch folder";
+    _path = pattern;
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(_path, ec);
+  }
+  const std::filesystem::path& path() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+};
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Starts `routine` and runs frames until it ends; false when it is still
+// running after `max_frames`.
+inline bool RunToEnd(eng::World& world, Routine routine, int max_frames = 600) {
+  Co::Run(routine);
+  for (int i = 0; i < max_frames && Co::IsRun(routine); ++i) world.Frame(kFrame);
+  return !Co::IsRun(routine);
+}
+
+}  // namespace Orvane::test
