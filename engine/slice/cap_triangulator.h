@@ -1,0 +1,72 @@
+#pragma once
+// Triangulation of one cap region in the cut plane: an outline with the holes
+// inside it, concave or not. Ear clipping, with holes bridged into the outline
+// and a z-order index over the vertices so that testing an ear only looks at
+// the few vertices near it. Every ring vertex ends up in the triangles and no
+// vertex is added, so the cap shares each edge with the cut surface exactly.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace eng {
+
+struct Point2 {
+  double x = 0, y = 0;
+};
+
+// A run of `count` indices starting at `start` in the ring index list.
+struct CapRing {
+  uint32_t start = 0, count = 0;
+};
+
+class CapTriangulator {
+ public:
+  // `rings[0]` is the outline (counter-clockwise), the rest are its holes
+  // (clockwise); each ring lists indices into `points`. Appends
+  // counter-clockwise triangles as point indices to `out` and returns true, or
+  // returns false when no sound triangulation was found (what was appended
+  // then is to be discarded). Reuses its memory between calls.
+  bool Triangulate(std::span<const Point2> points, std::span<const uint32_t> indices, std::span<const CapRing> rings,
+                   std::vector<uint32_t>& out);
+
+ private:
+  static constexpr uint32_t kNil = 0xFFFFFFFFu;
+  struct Node {
+    double x, y;
+    uint32_t i;  // point index
+    uint32_t prev, next;
+    uint32_t z, prevZ, nextZ;
+  };
+  struct HoleStart {
+    double x, y;
+    uint32_t node;
+  };
+
+  uint32_t Link(std::span<const Point2> points, std::span<const uint32_t> ring);
+  uint32_t Split(uint32_t a, uint32_t b);
+  void Remove(uint32_t p);
+  bool EliminateHoles(std::span<const Point2> points, std::span<const uint32_t> indices,
+                      std::span<const CapRing> rings, uint32_t& outer);
+  uint32_t FindBridge(uint32_t hole, uint32_t outer) const;
+  void Index(uint32_t start);
+  uint32_t ZOrder(double x, double y) const;
+  bool Clip(uint32_t ear, int depth);
+  bool IsEar(uint32_t ear) const;
+  bool IsEarHashed(uint32_t ear) const;
+  bool Blocks(uint32_t p, uint32_t a, uint32_t b, uint32_t c) const;
+  bool ClipFlat(uint32_t& ear);
+  bool SplitAndClip(uint32_t start, int depth);
+  bool LocallyInside(uint32_t a, uint32_t b) const;
+  bool ValidDiagonal(uint32_t a, uint32_t b) const;
+  double Area2(uint32_t a, uint32_t b, uint32_t c) const;
+  void Emit(uint32_t a, uint32_t b, uint32_t c);
+
+  std::vector<Node> nodes_;
+  std::vector<HoleStart> holes_;
+  std::vector<uint32_t> order_;
+  std::vector<uint32_t>* out_ = nullptr;
+  double minX_ = 0, minY_ = 0, invSize_ = 0;
+  bool hashed_ = false;
+};
+
+}  // namespace eng

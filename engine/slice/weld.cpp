@@ -1,0 +1,207 @@
+#include "engine/slice/weld.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace eng {
+
+namespace {
+
+constexpr uint32_t kNone = 0xFFFFFFFFu;
+
+uint64_t HashCell(int32_t x, int32_t y, int32_t z) {
+  uint64_t h = uint64_t(uint32_t(x)) * 0x9E3779B97F4A7C15ull;
+  h ^= uint64_t(uint32_t(y)) * 0xC2B2AE3D27D4EB4Full;
+  h ^= uint64_t(uint32_t(z)) * 0x165667B19E3779F9ull;
+  return h ^ (h >> 29);
+}
+
+}  // namespace
+
+bool Welder::Prepare(std::span<const Vector3> positions, WeldedMesh& out) {
+  out.status = SliceStatus::Ok;
+  out.reason = "";
+  out.topology.clear();
+  out.points.clear();
+  out.diagonal = 0;
+  if (positions.empty()) {
+    out.status = SliceStatus::BadMesh;
+    out.reason = "the mesh has no vertices";
+    return false;
+  }
+  if (positions.size() >= size_t(1) << 30) {
+    out.status = SliceStatus::BadMesh;
+    out.reason = "the mesh has too many vertices";
+    return false;
+  }
+  Vector3 lo = positions[0], hi = positions[0];
+  bool finite = true;
+  for (const Vector3& p : positions) {
+    finite &= std::isfinite(p.x) & std::isfinite(p.y) & std::isfinite(p.z);
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  if (!finite) {
+    out.status = SliceStatus::BadMesh;
+    out.reason = "the mesh has a vertex position that is not a finite number";
+    return false;
+  }
+  out.lo = lo;
+  out.hi = hi;
+  double dx = double(hi.x) - lo.x, dy = double(hi.y) - lo.y, dz = double(hi.z) - lo.z;
+  out.diagonal = std::sqrt(dx * dx + dy * dy + dz * dz);
+  if (!(out.diagonal > 0) || !std::isfinite(out.diagonal)) {
+    out.status = SliceStatus::BadMesh;
+    out.reason = "the mesh has no extent";
+    return false;
+  }
+  return true;
+}
+
+uint32_t Welder::FindCell(int32_t x, int32_t y, int32_t z) const {
+  for (uint32_t i = uint32_t(HashCell(x, y, z)) & mask_;; i = (i + 1) & mask_) {
+    const Cell& c = cells_[i];
+    if (c.head == kNone) return kNone;
+    if (c.x == x && c.y == y && c.z == z) return i;
+  }
+}
+
+uint32_t Welder::InsertCell(int32_t x, int32_t y, int32_t z) {
+  for (uint32_t i = uint32_t(HashCell(x, y, z)) & mask_;; i = (i + 1) & mask_) {
+    Cell& c = cells_[i];
+    if (c.head == kNone) {
+      c.x = x;
+      c.y = y;
+      c.z = z;
+      return i;
+    }
+    if (c.x == x && c.y == y && c.z == z) return i;
+  }
+}
+
+void Welder::Weld(std::span<const Vector3> positions, double relTolerance, WeldedMesh& out) {
+  if (!Prepare(positions, out)) return;
+  const size_t n = positions.size();
+  out.topology.resize(n);
+
+  const double tol = std::max(0.0, relTolerance) * out.diagonal;
+  const double tol2 = tol * tol;
+  // Cells twice the tolerance wide: a partner within the tolerance can only be
+  // in this cell or in the neighbour on the side of the cell's half the point
+  // falls in, so eight cells cover it. The floor keeps cell numbers in range.
+  const double cell = std::max(2.0 * tol, out.diagonal * 1e-9);
+  const double inv = 1.0 / cell;
+
+  size_t cap = 64;
+  while (cap < 2 * n) cap <<= 1;
+  cells_.resize(cap);
+  for (Cell& c : cells_) c.head = kNone;
+  mask_ = uint32_t(cap - 1);
+  chain_.clear();
+
+  for (size_t i = 0; i < n; ++i) {
+    const Vector3 p = positions[i];
+    const double q[3] = {(double(p.x) - out.lo.x) * inv, (double(p.y) - out.lo.y) * inv,
+                         (double(p.z) - out.lo.z) * inv};
+    int32_t c[3], o[3];
+    for (int k = 0; k < 3; ++k) {
+      double f = std::floor(q[k]);
+      c[k] = int32_t(f);
+      o[k] = q[k] - f < 0.5 ? -1 : 1;
+    }
+    uint32_t found = kNone;
+    for (int m = 0; m < 8 && found == kNone; ++m) {
+      uint32_t slot = FindCell(c[0] + ((m & 1) ? o[0] : 0), c[1] + ((m & 2) ? o[1] : 0), c[2] + ((m & 4) ? o[2] : 0));
+      if (slot == kNone) continue;
+      for (uint32_t r = cells_[slot].head; r != kNone; r = chain_[r]) {
+        const Vector3& s = out.points[r];
+        double ex = double(s.x) - p.x, ey = double(s.y) - p.y, ez = double(s.z) - p.z;
+        if (ex * ex + ey * ey + ez * ez <= tol2) {
+          found = r;
+          break;
+        }
+      }
+    }
+    if (found == kNone) {
+      found = uint32_t(out.points.size());
+      out.points.push_back(p);
+      uint32_t slot = InsertCell(c[0], c[1], c[2]);
+      chain_.push_back(cells_[slot].head);
+      cells_[slot].head = found;
+    }
+    out.topology[i] = found;
+  }
+}
+
+void Welder::Adopt(std::span<const Vector3> positions, std::span<const uint32_t> ids, WeldedMesh& out) {
+  if (!Prepare(positions, out)) return;
+  const size_t n = positions.size();
+  if (ids.size() != n) {
+    out.status = SliceStatus::BadMesh;
+    out.reason = "the topology list is not as long as the vertex list";
+    return;
+  }
+  out.topology.resize(n);
+  dense_.assign(n, kNone);
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t id = ids[i];
+    if (id >= n) {
+      out.status = SliceStatus::BadMesh;
+      out.reason = "a topology id is out of range";
+      return;
+    }
+    if (dense_[id] == kNone) {
+      dense_[id] = uint32_t(out.points.size());
+      out.points.push_back(positions[i]);
+    }
+    out.topology[i] = dense_[id];
+  }
+}
+
+uint64_t PositionFingerprint(std::span<const Vector3> positions) {
+  // Four independent lanes keep the multiplies from waiting on each other.
+  const size_t words = positions.size() * 3;
+  const float* f = words ? &positions[0].x : nullptr;
+  uint64_t h[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull};
+  size_t i = 0;
+  for (; i + 4 <= words; i += 4)
+    for (int k = 0; k < 4; ++k) h[k] = (h[k] ^ std::bit_cast<uint32_t>(f[i + k])) * 0x100000001B3ull;
+  for (; i < words; ++i) h[0] = (h[0] ^ std::bit_cast<uint32_t>(f[i])) * 0x100000001B3ull;
+  uint64_t r = words;
+  for (uint64_t x : h) r = (r ^ (x >> 31) ^ x) * 0x9E3779B97F4A7C15ull;
+  return r;
+}
+
+const WeldedMesh* WeldCache::Find(uint64_t key, uint64_t version, std::span<const Vector3> positions) {
+  for (Entry& e : entries_) {
+    if (!e.used || e.key != key || e.version != version || e.count != positions.size()) continue;
+    if (e.fingerprint != PositionFingerprint(positions)) return nullptr;
+    e.lastUse = ++clock_;
+    return &e.mesh;
+  }
+  return nullptr;
+}
+
+WeldedMesh& WeldCache::Store(uint64_t key, uint64_t version, std::span<const Vector3> positions) {
+  Entry* slot = nullptr;
+  for (Entry& e : entries_)
+    if (e.used && e.key == key) slot = &e;  // an older version of the same mesh
+  if (!slot && int(entries_.size()) < capacity_) slot = &entries_.emplace_back();
+  if (!slot) slot = &*std::min_element(entries_.begin(), entries_.end(),
+                                       [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+  slot->key = key;
+  slot->version = version;
+  slot->count = positions.size();
+  slot->fingerprint = PositionFingerprint(positions);
+  slot->lastUse = ++clock_;
+  slot->used = true;
+  return slot->mesh;
+}
+
+void WeldCache::Clear() {
+  for (Entry& e : entries_) e.used = false;
+}
+
+}  // namespace eng

@@ -1,0 +1,136 @@
+#include "slice_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/primitives.h"
+#include "engine/slice/mesh_adapter.h"
+#include "engine/slice/solids.h"
+
+namespace slicetest {
+
+using eng::SliceInput;
+using eng::SliceOutput;
+using eng::SlicePiece;
+using eng::SlicePlane;
+using eng::SliceSide;
+using eng::Vector3;
+
+const std::vector<Solid>& Solids() {
+  static const std::vector<Solid> solids = [] {
+    namespace P = eng::Primitives;
+    namespace S = eng::SliceSolids;
+    std::vector<Solid> v;
+    v.push_back({"cube", eng::SliceMeshOf(*P::Box())});
+    v.push_back({"sphere", eng::SliceMeshOf(*P::Sphere(0.5f, 16, 10))});
+    v.push_back({"capsule", eng::SliceMeshOf(*P::Capsule())});
+    v.push_back({"torus", eng::SliceMeshOf(*P::Torus())});
+    v.push_back({"rounded-cube", eng::SliceMeshOf(*P::RoundedBox())});
+    v.push_back({"l-solid", S::LSolid()});
+    v.push_back({"holed-solid", S::HoledSolid()});
+    v.push_back({"star-prism", S::StarPrism(12)});
+    v.push_back({"grid-box", S::Box({2, 2, 2}, 4)});
+    return v;
+  }();
+  return solids;
+}
+
+eng::SlicePlane RandomPlane(std::mt19937& rng, const Vector3& lo, const Vector3& hi) {
+  std::uniform_real_distribution<float> u(0, 1);
+  std::normal_distribution<float> g(0, 1);
+  SlicePlane p;
+  p.point = lo + (hi - lo) * Vector3(0.1f + 0.8f * u(rng), 0.1f + 0.8f * u(rng), 0.1f + 0.8f * u(rng));
+  do p.normal = Vector3(g(rng), g(rng), g(rng));
+  while (glm::length(p.normal) < 1e-3f);
+  p.normal = glm::normalize(p.normal);
+  return p;
+}
+
+void Bounds(const eng::SliceMesh& m, Vector3& lo, Vector3& hi) {
+  lo = hi = m.positions.at(0);
+  for (const Vector3& p : m.positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
+}
+
+double Volume(const SliceInput& m) { return eng::MeasureMesh(m).volume; }
+
+namespace {
+
+using Tri = std::array<std::array<float, 3>, 3>;
+
+// The same triangle whatever corner it starts from.
+Tri Canonical(Vector3 a, Vector3 b, Vector3 c) {
+  Tri t{{{a.x, a.y, a.z}, {b.x, b.y, b.z}, {c.x, c.y, c.z}}};
+  auto first = std::min_element(t.begin(), t.end());
+  std::rotate(t.begin(), first, t.end());
+  return t;
+}
+
+}  // namespace
+
+::testing::AssertionResult SoundCut(const SliceInput& input, const SlicePlane& plane, const SliceOutput& out) {
+  if (!out.success) return ::testing::AssertionFailure() << "cut refused: " << out.reason;
+  if (out.pieces().size() < 2) return ::testing::AssertionFailure() << "fewer than two pieces";
+  const double inVolume = Volume(input);
+  const Vector3 n = glm::normalize(plane.normal);
+  Vector3 lo = input.positions[0], hi = lo;
+  for (const Vector3& p : input.positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
+  const float slack = 1e-5f * glm::length(hi - lo) + 1e-6f * glm::length(plane.point);
+
+  double sum = 0;
+  bool sides[2] = {false, false};
+  std::vector<Tri> caps[2];
+  for (size_t k = 0; k < out.pieces().size(); ++k) {
+    const SlicePiece& piece = out.pieces()[k];
+    const int s = piece.side == SliceSide::Positive ? 0 : 1;
+    sides[s] = true;
+    eng::MeshStats st = eng::MeasureMesh(piece.input());
+    if (!st.closed) return ::testing::AssertionFailure() << "piece " << k << " is not closed";
+    if (!(st.volume > 0)) return ::testing::AssertionFailure() << "piece " << k << " has volume " << st.volume;
+    sum += st.volume;
+    if (piece.subMeshes.size() != size_t(input.subMeshes.size()) + 1)
+      return ::testing::AssertionFailure() << "piece " << k << " has " << piece.subMeshes.size() << " sub-meshes";
+    if (piece.topology.size() != piece.positions.size())
+      return ::testing::AssertionFailure() << "piece " << k << " topology list length";
+
+    std::vector<char> used(piece.positions.size(), 0);
+    for (const auto& list : piece.subMeshes)
+      for (uint32_t i : list) {
+        if (i >= used.size()) return ::testing::AssertionFailure() << "index out of range in piece " << k;
+        used[i] = 1;
+      }
+    if (std::count(used.begin(), used.end(), 0) != 0)
+      return ::testing::AssertionFailure() << "piece " << k << " has unused vertices";
+
+    for (const Vector3& p : piece.positions) {
+      float d = glm::dot(p - plane.point, n);
+      if ((s == 0 && d < -slack) || (s == 1 && d > slack))
+        return ::testing::AssertionFailure() << "piece " << k << " reaches " << d << " across the plane";
+    }
+
+    const auto& cap = piece.subMeshes.back();
+    const Vector3 out_n = s == 0 ? -n : n;
+    for (size_t i = 0; i < cap.size(); i += 3) {
+      Vector3 a = piece.positions[cap[i]], b = piece.positions[cap[i + 1]], c = piece.positions[cap[i + 2]];
+      if (!piece.normals.empty())
+        for (int j = 0; j < 3; ++j)
+          if (glm::dot(piece.normals[cap[i + j]], out_n) < 0.999f)
+            return ::testing::AssertionFailure() << "cap vertex normal of piece " << k << " does not face out";
+      Vector3 f = glm::cross(b - a, c - a);
+      float fl = glm::length(f);
+      if (fl > 1e-6f * glm::dot(hi - lo, hi - lo) && glm::dot(f / fl, out_n) < 0.99f)
+        return ::testing::AssertionFailure() << "cap triangle of piece " << k << " faces " << glm::dot(f / fl, out_n);
+      caps[s].push_back(s == 0 ? Canonical(a, b, c) : Canonical(a, c, b));
+    }
+  }
+  if (!sides[0] || !sides[1]) return ::testing::AssertionFailure() << "a side has no piece";
+  if (std::fabs(sum - inVolume) > 1e-4 * std::fabs(inVolume))
+    return ::testing::AssertionFailure() << "volumes add up to " << sum << ", not " << inVolume;
+  std::sort(caps[0].begin(), caps[0].end());
+  std::sort(caps[1].begin(), caps[1].end());
+  if (caps[0] != caps[1]) return ::testing::AssertionFailure() << "the two sides' caps differ";
+  if (caps[0].empty()) return ::testing::AssertionFailure() << "no cap";
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace slicetest
