@@ -40,6 +40,8 @@ Impl::Impl(PhysicsWorld& o) : owner(o) {
   // Static colliders are updated by hand when they move.
   dynamics.setForceUpdateAllAabbs(false);
   dynamics.setGravity(ToBt(owner.gravity()));
+  // Enough for stacks of pieces at a fraction of the default's cost.
+  dynamics.getSolverInfo().m_numIterations = 6;
 }
 
 Impl::~Impl() {
@@ -397,6 +399,11 @@ void Impl::RebuildBody(BodyBinding* bb) {
   }
   bb->childPoses = locals;
   btCollisionShape* shape = compound.get();
+  // One collider centred on the body needs no compound (and its costlier contacts).
+  if (bb->solids.size() == 1 && bb->solids[0]->collider->gameObject() == rb->gameObject() &&
+      compound->getChildTransform(0).getOrigin().length2() < 1e-12f &&
+      compound->getChildTransform(0).getRotation() == btQuaternion::getIdentity())
+    shape = bb->solids[0]->shape.get();
   bb->proxy.empty = bb->solids.empty();
   if (bb->proxy.empty) {
     if (!bb->placeholder) bb->placeholder = std::make_unique<btSphereShape>(0.05f);
@@ -483,13 +490,17 @@ void Impl::ApplySettings(BodyBinding* bb) {
   body->setFriction(0.6f);
   body->setRestitution(0.0f);
   body->setSleepingThresholds(0.1f, 0.1f);
-  // Small fast pieces would pass through a thin floor in one step.
+  // A piece that moves more than its own thickness in one step would pass
+  // through a thin floor: such steps are swept.
   btVector3 lo, hi;
   body->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
   btVector3 half = (hi - lo) * 0.5f;
   float smallest = std::max(0.001f, std::min({float(half.x()), float(half.y()), float(half.z())}));
-  body->setCcdMotionThreshold(smallest);
+  body->setCcdMotionThreshold(smallest * 2.0f);
   body->setCcdSweptSphereRadius(smallest * 0.8f);
+  // Round pieces would otherwise roll for ever and never come to rest.
+  body->setRollingFriction(0.01f);
+  body->setSpinningFriction(0.01f);
 
   bb->proxy.dynamic = !kinematic;
   bb->settingsDirty = false;
@@ -525,7 +536,9 @@ void Impl::PlaceBody(BodyBinding* bb, bool forStep) {
   }
   bb->badPoseReported = false;
   bool kinematic = rb->isKinematic();
+  bool moved = false;
   if (forStep && (bb->movePos || bb->moveRot)) {
+    moved = true;
     Vector3 tp = bb->movePos.value_or(p);
     Quaternion tq = bb->moveRot.value_or(q);
     btTransform target = BodyTransformFor(bb, tp, tq);
@@ -552,9 +565,10 @@ void Impl::PlaceBody(BodyBinding* bb, bool forStep) {
       bb->writtenRot = t->rotation();
     }
   } else if (!bb->written || !SamePose(p, q, bb->writtenPos, bb->writtenRot)) {
-    btTransform moved = BodyTransformFor(bb, p, q);
-    body->setWorldTransform(moved);
-    body->setInterpolationWorldTransform(moved);
+    moved = true;
+    btTransform there = BodyTransformFor(bb, p, q);
+    body->setWorldTransform(there);
+    body->setInterpolationWorldTransform(there);
     if (!kinematic) body->activate(true);
     bb->writtenPos = p;
     bb->writtenRot = q;
@@ -576,7 +590,11 @@ void Impl::PlaceBody(BodyBinding* bb, bool forStep) {
     }
   }
   if (childMoved) bb->compound->recalculateLocalAabb();
-  if (bb->inWorld) dynamics.updateSingleAabb(body);
+  // Bullet refreshes the boxes of awake bodies itself; a moved one may be asleep.
+  if (moved || childMoved) {
+    if (!kinematic) body->activate(true);
+    if (bb->inWorld) dynamics.updateSingleAabb(body);
+  }
 }
 
 // ---- sync and step ----------------------------------------------------------------
