@@ -53,3 +53,19 @@ function(orvane_test name)
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# Several people add folders at once, and a folder list may be committed a
+# moment before the folder it names. A missing folder is skipped with a
+# warning instead of stopping the whole build.
+function(add_subdirectory dir)
+  if(IS_ABSOLUTE "${dir}")
+    set(full "${dir}")
+  else()
+    set(full "${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+  endif()
+  if(EXISTS "${full}/CMakeLists.txt")
+    _add_subdirectory(${ARGV})
+  else()
+    message(WARNING "skipping ${dir}: no CMakeLists.txt there")
+  endif()
+endfunction()
