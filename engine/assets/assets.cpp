@@ -52,7 +52,9 @@ void Assets::Attach(World& world) {
 
 void Assets::Configure(AssetSettings settings) {
   settings_ = std::move(settings);
-  resources_.SetRoot(settings_.resourcesRoot);
+  std::vector<std::filesystem::path> roots{settings_.resourcesRoot};
+  roots.insert(roots.end(), settings_.extraResourceRoots.begin(), settings_.extraResourceRoots.end());
+  resources_.SetRoots(std::move(roots));
   resources_.SetExcluded(streamingAssetsPath());
 }
 

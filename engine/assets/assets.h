@@ -32,8 +32,10 @@ class PrefabAsset;
 class World;
 
 struct AssetSettings {
-  // The built-in resources tree.
+  // The built-in resources tree, and more trees that complete it (content
+  // generated at build time); the earliest tree that has a file gives it.
   std::filesystem::path resourcesRoot = "assets";
+  std::vector<std::filesystem::path> extraResourceRoots;
   // The read-only area bundle files are shipped in; empty means
   // <resourcesRoot>/StreamingAssets (which is then not part of the tree).
   std::filesystem::path streamingAssetsPath;

@@ -30,10 +30,16 @@ bool ReadFile(const std::filesystem::path& file, std::string& out) {
 }
 }  // namespace
 
-void ResourceTree::SetRoot(std::filesystem::path root) {
-  root_ = std::move(root);
+void ResourceTree::SetRoots(std::vector<std::filesystem::path> roots) {
+  if (roots.empty()) roots.emplace_back("assets");
+  roots_ = std::move(roots);
   Refresh();
   kept_.clear();
+}
+
+std::filesystem::path ResourceTree::PathOf(const std::string& file) const {
+  auto it = rootOf_.find(file);
+  return roots_[it == rootOf_.end() ? 0 : it->second] / file;
 }
 
 void ResourceTree::SetExcluded(std::filesystem::path folder) {
@@ -44,35 +50,42 @@ void ResourceTree::SetExcluded(std::filesystem::path folder) {
 void ResourceTree::Refresh() {
   listed_ = false;
   files_.clear();
+  rootOf_.clear();
   byName_.clear();
 }
 
 void ResourceTree::List() {
   listed_ = true;
   files_.clear();
+  rootOf_.clear();
   std::error_code ec;
-  if (!std::filesystem::is_directory(root_, ec)) {
-    Log::Debug("resources: no folder {}", root_.string());
-    return;
-  }
   std::filesystem::path excluded =
       excluded_.empty() ? std::filesystem::path() : std::filesystem::weakly_canonical(excluded_, ec);
-  auto it = std::filesystem::recursive_directory_iterator(
-      root_, std::filesystem::directory_options::skip_permission_denied, ec);
-  for (auto end = std::filesystem::recursive_directory_iterator(); !ec && it != end; it.increment(ec)) {
-    const std::filesystem::path& p = it->path();
-    std::string leaf = p.filename().string();
-    bool hidden = !leaf.empty() && leaf[0] == '.';
-    if (it->is_directory(ec)) {
-      std::error_code ec2;
-      if (hidden || (!excluded.empty() && std::filesystem::weakly_canonical(p, ec2) == excluded))
-        it.disable_recursion_pending();
+  for (size_t r = 0; r < roots_.size(); ++r) {
+    const std::filesystem::path& root = roots_[r];
+    if (!std::filesystem::is_directory(root, ec)) {
+      Log::Debug("resources: no folder {}", root.string());
       continue;
     }
-    if (hidden || !it->is_regular_file(ec)) continue;
-    files_.push_back(std::filesystem::relative(p, root_, ec).generic_string());
+    auto it = std::filesystem::recursive_directory_iterator(
+        root, std::filesystem::directory_options::skip_permission_denied, ec);
+    for (auto end = std::filesystem::recursive_directory_iterator(); !ec && it != end; it.increment(ec)) {
+      const std::filesystem::path& p = it->path();
+      std::string leaf = p.filename().string();
+      bool hidden = !leaf.empty() && leaf[0] == '.';
+      if (it->is_directory(ec)) {
+        std::error_code ec2;
+        if (hidden || (!excluded.empty() && std::filesystem::weakly_canonical(p, ec2) == excluded))
+          it.disable_recursion_pending();
+        continue;
+      }
+      if (hidden || !it->is_regular_file(ec)) continue;
+      std::string rel = std::filesystem::relative(p, root, ec).generic_string();
+      if (rootOf_.emplace(rel, r).second) files_.push_back(std::move(rel));
+    }
+    if (ec) Log::Warning("resources: listing {} stopped: {}", root.string(), ec.message());
+    ec.clear();
   }
-  if (ec) Log::Warning("resources: listing {} stopped: {}", root_.string(), ec.message());
   std::sort(files_.begin(), files_.end());
 }
 
@@ -111,8 +124,8 @@ std::shared_ptr<Asset> ResourceTree::LoadFile(const std::string& file, const Ass
   auto key = std::make_pair(type.type, file);
   if (auto it = kept_.find(key); it != kept_.end()) return it->second;
   AssetSource src;
-  src.label = (root_ / file).string();
-  if (!ReadFile(root_ / file, src.bytes)) {
+  src.label = PathOf(file).string();
+  if (!ReadFile(PathOf(file), src.bytes)) {
     Log::Warning("resources: cannot read {}", src.label);
     return nullptr;
   }

@@ -3,6 +3,8 @@
 // files are addressed by logical path without their ending, so that
 // "AssetBundles/InApp/Parameter/stage_table" is
 // <root>/AssetBundles/InApp/Parameter/stage_table.json when loaded as text.
+// Further roots complete the first (content generated at build time lives in
+// the build tree); a logical file present in several is taken from the earliest.
 //
 // The tree is listed once, on first use; Refresh() lists it again after files
 // were added. Loaded assets are kept (the same object is returned to every
@@ -22,8 +24,10 @@ namespace eng {
 
 class ResourceTree {
  public:
-  void SetRoot(std::filesystem::path root);
-  const std::filesystem::path& root() const { return root_; }
+  void SetRoot(std::filesystem::path root) { SetRoots({std::move(root)}); }
+  void SetRoots(std::vector<std::filesystem::path> roots);
+  const std::filesystem::path& root() const { return roots_.front(); }
+  const std::vector<std::filesystem::path>& roots() const { return roots_; }
   // A folder below the root that is not part of the tree (the streaming area).
   void SetExcluded(std::filesystem::path folder);
   void Refresh();
@@ -40,7 +44,7 @@ class ResourceTree {
 
   // The file that holds the asset at `path` as `type` (natural type when nullptr).
   std::optional<std::string> FileOf(std::string_view path, const AssetTypeInfo* type);
-  // Logical file paths (with endings) below the root, sorted.
+  // Logical file paths (with endings) below the roots, sorted.
   const std::vector<std::string>& files();
 
   // Drops kept assets that nothing else holds; returns how many.
@@ -50,11 +54,13 @@ class ResourceTree {
  private:
   std::shared_ptr<Asset> LoadFile(const std::string& file, const AssetTypeInfo& type);
   void List();
+  std::filesystem::path PathOf(const std::string& file) const;
 
-  std::filesystem::path root_ = "assets";
+  std::vector<std::filesystem::path> roots_{"assets"};
   std::filesystem::path excluded_;
   bool listed_ = false;
   std::vector<std::string> files_;
+  std::map<std::string, size_t, std::less<>> rootOf_;  // file -> index in roots_
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> kept_;
   std::map<std::pair<std::type_index, std::string>, std::string> byName_;  // name -> file
 };

@@ -141,3 +141,16 @@ TEST_F(ResourcesTest, ABrokenDocumentIsReportedWithItsFileAndGivesNothing) {
   EXPECT_EQ(Resources::Load<PrefabAsset>("Broken"), nullptr);
   EXPECT_TRUE(log.contains("Broken.prefab.json")) << log.text();
 }
+
+TEST_F(ResourcesTest, FurtherRootsCompleteTheTreeAndTheFirstWins) {
+  auto generated = dir.path() / "generated";
+  assettest::WriteFile(generated / "AssetBundles/InApp/Sound/SE_0001.txt", "generated");
+  assettest::WriteFile(generated / "AssetBundles/InApp/Message/a.txt", "shadowed");
+  eng::AssetSettings s = eng::Assets::current().settings();
+  s.extraResourceRoots = {generated};
+  eng::Assets::current().Configure(s);
+  EXPECT_EQ(Resources::Load<TextAsset>("AssetBundles/InApp/Sound/SE_0001")->text(), "generated");
+  EXPECT_EQ(Resources::Load<TextAsset>("AssetBundles/InApp/Message/a")->text(), "first");
+  EXPECT_EQ(Resources::LoadAll<TextAsset>("AssetBundles/InApp/Message").size(), 3u);
+  EXPECT_EQ(eng::Assets::current().Find<TextAsset>("SE_0001")->text(), "generated");
+}
