@@ -194,6 +194,8 @@ RenderSystem& RenderSystem::Install(World& world) {
 
 RenderSystem* RenderSystem::Of(World& world) { return world.findService<RenderSystem>(); }
 
+void RenderSystem::ContextChanged() { gpu::NewContext(); }
+
 void RenderSystem::SetTarget(uint32_t framebuffer, int width, int height) {
   framebuffer_ = framebuffer;
   width_ = std::max(1, width);

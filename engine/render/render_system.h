@@ -40,6 +40,9 @@ class RenderSystem {
   static RenderSystem& Install(World& world);
   // The renderer of a world, when installed.
   static RenderSystem* Of(World& world);
+  // Platforms call this after creating (or destroying) a GL context: GPU
+  // copies made in another context are then made again, never reused.
+  static void ContextChanged();
 
   // Where frames go: a GL framebuffer name (0 is the window) and its size in
   // pixels. Also sets the world's screen size, so cameras and input agree.
