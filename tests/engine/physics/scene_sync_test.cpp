@@ -108,15 +108,18 @@ TEST(SceneSync, HooksThatChangeTheSceneDuringDelivery) {
   GameObject* bystander = Sphere("Bystander", {2.5f, 0, 0}, 0.3f);
   Body(bystander, 1, false, true);
   Log(bystander);
-  auto* log = bystander->GetComponent<TriggerLog>();
+  eng::Ref<GameObject> bystanderRef(bystander);
+  TriggerLog::journal().clear();
   Steps(w, 1);
   EXPECT_EQ(wr->enters, 3);
-  EXPECT_EQ(log->enters, 0);
+  EXPECT_TRUE(TriggerLog::journal().empty());
   // Victims destroyed at the end of the frame; the wider trigger is in.
   EXPECT_EQ(eng::PhysicsWorld::Get().colliderCount(), 1 + 1 + 1);
   Steps(w, 1);
   EXPECT_EQ(wr->enters, 4);
-  EXPECT_EQ(log->enters, 1) << "the new trigger reached the bystander at the next step";
+  EXPECT_EQ(TriggerLog::journal(), std::vector<std::string>{"Bystander:Enter:Wrecker"})
+      << "the new trigger reached the bystander at the next step";
+  EXPECT_FALSE(bystanderRef) << "and the wrecker destroyed it";
   EXPECT_EQ(eng::PhysicsWorld::Get().colliderCount(), 2);
   Steps(w, 2);
   EXPECT_EQ(wr->enters, 4);
