@@ -129,12 +129,12 @@ struct Impl {
   ~Impl();
 
   PhysicsWorld& owner;
+  PairFilter filter;  // outlives the pair cache that calls it
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
-  PairFilter filter;
 
   std::vector<std::unique_ptr<ColliderBinding>> colliders;
   std::vector<std::unique_ptr<BodyBinding>> bodies;

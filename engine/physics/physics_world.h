@@ -24,6 +24,9 @@
 // contacts at once: OnTriggerExit goes, right then, to the components that are
 // still enabled on active objects (so the side that left hears nothing).
 //
+// Layers: casts test each collider's own layer; for contacts, the solid
+// colliders of one body count as on the body's object's layer.
+//
 // Queries see the scene as of the last step or the first query of the frame;
 // SyncTransforms() makes them see transforms moved since.
 #include <array>
