@@ -26,15 +26,10 @@ void Toggle::ShowGraphic() {
 }
 
 void Toggle::Set(bool on, bool notify) {
-  if (on == isOn_) return;
   ToggleGroup* g = group.get();
-  // The last toggle on in a group that must keep one stays on.
-  if (!on && g && isActiveAndEnabled() && !g->allowSwitchOff) {
-    bool otherOn = false;
-    for (const Ref<Toggle>& t : g->toggles_)
-      if (t && t.get() != this && t->isOn_) otherOn = true;
-    if (!otherOn) return;
-  }
+  // The group may have been given after the toggle was switched on.
+  if (g && isActiveAndEnabled()) g->RegisterToggle(this);
+  if (on == isOn_) return;
   isOn_ = on;
   ShowGraphic();
   if (on && g && isActiveAndEnabled()) g->NotifyToggleOn(this, notify);
@@ -42,7 +37,10 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-  if (isActiveAndEnabled() && IsInteractable()) setIsOn(!isOn_);
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  // A tap cannot switch off the one toggle that is on in a group that must keep one.
+  if (ToggleGroup* g = group.get(); isOn_ && g && !g->allowSwitchOff) return;
+  setIsOn(!isOn_);
 }
 
 void ToggleGroup::RegisterToggle(Toggle* t) {

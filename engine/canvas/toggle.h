@@ -1,8 +1,8 @@
 #pragma once
 // A toggle: a click flips `isOn`, shows or hides its check graphic and fires
 // `onValueChanged`. Toggles of one group are exclusive: turning one on turns
-// the others off, and unless the group allows it the one that is on cannot
-// be turned off by a click.
+// the others off, and unless the group allows it a click cannot turn off the
+// one that is on (code can).
 #include <vector>
 
 #include "engine/canvas/event.h"
