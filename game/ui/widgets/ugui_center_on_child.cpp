@@ -1,8 +1,7 @@
 #include "game/ui/widgets/ugui_center_on_child.h"
 
+#include <cmath>
 #include <limits>
-
-#include <glm/geometric.hpp>
 
 #include "engine/core/game_object.h"
 
@@ -66,22 +65,21 @@ void UGUICenterOnChild::Recenter() {
   eng::ScrollRect* sr = _scroll_rect.get();
   eng::RectTransform* content = sr ? sr->content.get() : nullptr;
   if (!content) return;
-  const eng::HorizontalOrVerticalLayoutGroup* lg = _layout_group.get();
-  const float top = lg ? float(lg->padding.top) : 0.0f;
-  const float left = lg ? float(lg->padding.left) : 0.0f;
-  eng::Vector2 p = -content->anchoredPosition;
-  if (sr->vertical) p = {p.x - left, p.y - top - sr->velocity.y * _velocity_coefficient};
-  if (sr->horizontal) p = {p.x + left - sr->velocity.x * _velocity_coefficient, p.y + top};
+  // Where the fling would carry the content, on the axis the snapping uses
+  // (the horizontal one when both scroll, as in CenterTarget).
+  const int axis = sr->horizontal ? 0 : 1;
+  const float projected = content->anchoredPosition[axis] + sr->velocity[axis] * _velocity_coefficient;
 
+  // The child whose resting position is nearest, so the view snaps to the
+  // child it mostly shows rather than to its neighbour half a child away.
   eng::RectTransform* best = nullptr;
   float best_d = std::numeric_limits<float>::infinity();
   for (eng::Transform* t : content->children()) {
     auto* r = dynamic_cast<eng::RectTransform*>(t);
     if (!r || !r->gameObject()->activeSelf()) continue;
-    const eng::Vector2 d = r->anchoredPosition - p;
-    const float sq = glm::dot(d, d);
-    if (sq < best_d) {
-      best_d = sq;
+    const float d = std::fabs(CenterTarget(r)[axis] - projected);
+    if (d < best_d) {
+      best_d = d;
       best = r;
     }
   }
@@ -92,8 +90,7 @@ void UGUICenterOnChild::Recenter() {
   }
   _centered_object = best->gameObject();
   sr->StopMovement();
-  // The content ends where setCenter would put it for this child, so the
-  // chosen child is what the view shows once the easing stops.
+  // The content ends where setCenter puts it for this child.
   _EaseTo(content, CenterTarget(best));
 }
 

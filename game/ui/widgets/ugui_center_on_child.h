@@ -1,8 +1,10 @@
 #pragma once
 // Snaps a scroll view to one of its content's children: the content eases
 // (through a SimpleEasing) until the chosen child sits at the start of the
-// view, past the layout group's padding. When a drag ends, the child nearest
-// the current scroll position, pushed on by the fling's velocity, is chosen.
+// view, past the layout group's padding; with pages as wide as the view,
+// the child fills it. When a drag ends, the child whose resting position is
+// nearest where the fling would carry the content is chosen, and the content
+// eases to that child's resting position.
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/pointer_events.h"
 #include "engine/canvas/scroll_rect.h"
@@ -27,7 +29,7 @@ class UGUICenterOnChild : public eng::Component, public eng::IBeginDragHandler, 
   // Moves the content so that the child sits at the start of the view; at
   // once, or eased.
   void setCenter(eng::GameObject* center_object, bool immediate);
-  // Chooses the child nearest the scroll position (and its fling) and eases to it.
+  // Chooses the child to rest on after a drag and eases to it.
   void Recenter();
   // The content's anchored position that shows the child.
   eng::Vector2 CenterTarget(const eng::RectTransform* child) const;
