@@ -25,7 +25,7 @@ class AudioSource : public Component {
   float pitch = 1;   // playback rate, 0.01 .. 3
   bool loop = false;
   bool mute = false;
-  bool playOnAwake = true;  // plays its clip whenever it is enabled
+  bool playOnAwake = false;  // plays its clip whenever it is enabled
   ENG_FIELDS(AudioSource, clip, volume, pitch, loop, mute, playOnAwake)
 
   void Play();
