@@ -1,0 +1,17 @@
+#include "game/content/message/simple_message.h"
+
+#include "engine/canvas/text.h"
+#include "engine/core/game_object.h"
+#include "game/content/message/message_manager.h"
+
+namespace Orvane {
+
+ENG_REGISTER(SimpleMessage)
+
+void SimpleMessage::Refresh() {
+  auto* text = GetComponent<eng::Text>();
+  if (!text) return;
+  text->text = MessageManager::instance()->GetMessage(MessageID, true);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,27 @@
+#pragma once
+// Fills the text element on its object with a message from the table each
+// time it is enabled, so menus name message ids instead of holding words.
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/type.h"
+
+namespace Orvane {
+
+class SimpleMessage : public eng::Component {
+  ENG_COMPONENT(SimpleMessage, eng::Component)
+
+ public:
+  int32_t MessageID = -1;
+  ENG_FIELDS(SimpleMessage, MessageID)
+
+  // Sets the text now; nothing when the object has no text element.
+  void Refresh();
+
+ protected:
+  void Awake() override { Refresh(); }
+  void OnEnable() override { Refresh(); }
+  bool ReceivesUpdates() const override { return false; }
+};
+
+}  // namespace Orvane
