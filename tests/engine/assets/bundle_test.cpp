@@ -100,3 +100,26 @@ TEST_F(BundleTest, MissingAndDamagedFilesGiveNothing) {
   EXPECT_EQ(AssetBundle::LoadFromFile(streaming() / "Android" / "inapp" / "broken"), nullptr);
   EXPECT_EQ(eng::Log::errorCount(), 0);
 }
+
+// A damaged bundle gives nothing or what it can still read, never a crash.
+TEST_F(BundleTest, DamagedArchivesAreSurvived) {
+  const std::string good = assettest::ReadFile(file);
+  auto damaged = streaming() / "Android" / "inapp" / "damaged";
+  uint32_t seed = 99;
+  for (int i = 0; i < 60; ++i) {
+    std::string bytes = good;
+    if (i % 2 == 0) {
+      bytes.resize(good.size() * size_t(i) / 60);
+    } else {
+      for (int k = 0; k < 4; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        bytes[(seed >> 8) % bytes.size()] = char(seed >> 24);
+      }
+    }
+    assettest::WriteFile(damaged, bytes);
+    if (auto b = AssetBundle::LoadFromFile(damaged)) {
+      for (const auto& a : b->LoadAllAssets()) EXPECT_NE(a, nullptr);
+      b->Unload(false);
+    }
+  }
+}

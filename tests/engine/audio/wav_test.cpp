@@ -166,3 +166,31 @@ TEST(WavTest, SoundFilesAreAudioClipsOfTheAssetLayer) {
   }
   std::filesystem::remove_all(dir);
 }
+
+// Damaged files come from disks and downloads: every cut and a spread of
+// corruptions must give a clip or a reason, never a crash or a read past the end.
+TEST(WavTest, DamagedFilesNeverReadOutOfBounds) {
+  Wav w;
+  w.channels = 2;
+  w.before = std::string("LIST\x03\x00\x00\x00" "abc" "\x00", 12);
+  w.samples = Samples16({1, 2, 3, 4, 5, 6, 7, 8});
+  const std::string good = w.Build();
+  for (size_t n = 0; n <= good.size(); ++n) {
+    std::string error;
+    auto clip = AudioClip::FromWav(good.substr(0, n), "cut", &error);
+    EXPECT_TRUE(clip || !error.empty()) << n;
+  }
+  uint32_t seed = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    std::string bad = good;
+    for (int k = 0; k < 3; ++k) {
+      seed = seed * 1664525u + 1013904223u;
+      bad[(seed >> 8) % bad.size()] = char(seed >> 24);
+    }
+    std::string error;
+    auto clip = AudioClip::FromWav(bad, "bad", &error);
+    if (clip) {
+      EXPECT_LE(clip->data().size() * 2, bad.size());
+    }
+  }
+}
