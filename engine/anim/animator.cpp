@@ -113,7 +113,7 @@ const std::vector<AnimatorParameter>& Animator::parameters() {
 
 // ---- states ---------------------------------------------------------------
 
-float Animator::SpeedMultiplier(const AnimatorStateDef&) const {
+float Animator::SpeedMultiplier() const {
   return speedParam_ >= 0 ? values_[size_t(speedParam_)].f : 1.0f;
 }
 
@@ -125,7 +125,7 @@ AnimatorStateInfo Animator::InfoOf(int layer, int state, float time) const {
   info.length = s.length();
   info.normalizedTime = time / info.length;
   info.speed = s.speed;
-  info.speedMultiplier = SpeedMultiplier(s);
+  info.speedMultiplier = SpeedMultiplier();
   info.loop = s.loop();
   return info;
 }
@@ -228,11 +228,11 @@ void Animator::Advance(int layer, float dt) {
   if (run.current < 0) return;
   {
     const AnimatorStateDef& cur = def.states[size_t(run.current)];
-    run.time = std::max(0.0f, run.time + dt * cur.speed * SpeedMultiplier(cur));
+    run.time = std::max(0.0f, run.time + dt * cur.speed * SpeedMultiplier());
   }
   if (run.next >= 0) {
     const AnimatorStateDef& nx = def.states[size_t(run.next)];
-    float mul = SpeedMultiplier(nx);
+    float mul = SpeedMultiplier();
     run.nextTime = std::max(0.0f, run.nextTime + dt * nx.speed * mul);
     run.elapsed += dt * mul;
     if (run.elapsed >= run.duration) {

@@ -133,7 +133,7 @@ class Animator : public Component {
   bool Ready();
   void ResetRuntime();
   int ParamIndex(int id, AnimatorParameterType type, const char* what);
-  float SpeedMultiplier(const AnimatorStateDef& s) const;
+  float SpeedMultiplier() const;
   AnimatorStateInfo InfoOf(int layer, int state, float time) const;
   void StartTransition(int layer, int state, float duration);
   void Advance(int layer, float dt);
