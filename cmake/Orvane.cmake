@@ -9,32 +9,57 @@ endfunction()
 
 # orvane_library(NAME [DEPS lib...])
 # A static library of every .cpp below the calling folder. Components register
-# themselves from static initialisers, so programs link these libraries whole
-# (see orvane_link).
+# themselves from static initialisers, so programs take every object file of
+# our libraries (see orvane_link).
 function(orvane_library name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+  orvane_warnings(${name})
+  set(own "")
   foreach(dep ${A_DEPS})
     if(dep MATCHES "^(eng|orvane)_")
-      # Our own libraries are always linked whole, and must be named the same
-      # way everywhere or the linker refuses the mix.
-      target_link_libraries(${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
-    else()
-      target_link_libraries(${name} PUBLIC ${dep})
+      list(APPEND own ${dep})
     endif()
   endforeach()
-  orvane_warnings(${name})
-  set_property(GLOBAL APPEND PROPERTY ORVANE_LIBRARIES ${name})
+  set_property(TARGET ${name} PROPERTY ORVANE_DEPS "${own}")
 endfunction()
 
-# Links a program with the given project libraries kept whole, so that the
-# self-registering types of every object file are present.
-function(orvane_link target)
-  foreach(lib ${ARGN})
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+# Our libraries a program needs, directly or through other libraries of ours.
+function(_orvane_closure out)
+  set(todo ${ARGN})
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo lib)
+    if(lib IN_LIST seen OR NOT TARGET ${lib})
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    get_property(deps TARGET ${lib} PROPERTY ORVANE_DEPS)
+    list(APPEND todo ${deps})
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(_orvane_link_whole target)
+  _orvane_closure(libs ${ARGN})
+  set(files "")
+  foreach(lib ${libs})
+    list(APPEND files "$<TARGET_FILE:${lib}>")
   endforeach()
+  # Each archive once, whole, ahead of everything else; the ordinary library
+  # links that follow then find nothing left to pull in.
+  target_link_libraries(${target} PRIVATE "-Wl,--whole-archive" ${files} "-Wl,--no-whole-archive" ${libs})
+endfunction()
+
+# Links a program with the given project libraries and every library of ours
+# they need, all kept whole. Done once the whole tree is read, so that a
+# program may name a library defined in a folder read after its own.
+function(orvane_link target)
+  # A deferred call reads variables when it runs, so the names are written in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _orvane_link_whole [[${target}]] ${ARGN})")
 endfunction()
 
 # orvane_test(NAME LIBS lib... [SOURCES_DIR dir])

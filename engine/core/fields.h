@@ -78,8 +78,17 @@ struct FieldInfo {
 template <class T>
 class FieldList;
 
+// Marks the field lists written with ENG_FIELDS (templates, so that headers
+// cost nothing until a type's fields are registered in its source file).
+struct FieldsTag {};
+
 template <class T>
-concept HasOwnFields = requires(FieldList<T>& f) { T::Fields(f); };
+concept HasMacroFields = requires { typename T::FieldsOwner; } && std::is_same_v<typename T::FieldsOwner, T>;
+template <class T>
+concept HasExplicitFields = requires { static_cast<void (*)(FieldList<T>&)>(&T::Fields); };
+// The class lists fields of its own (not only inherited ones).
+template <class T>
+concept HasOwnFields = HasMacroFields<T> || HasExplicitFields<T>;
 
 template <class T, class = void>
 struct FieldCodec;  // specialised per field type below
@@ -418,5 +427,7 @@ struct FieldCodec<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, 
 
 #define ENG_FIELD_ENTRY_(Class, m) f.add(#m, &Class::m);
 // Declares the serialisable fields of a record or component, in order.
-#define ENG_FIELDS(Class, ...) \
-  static void Fields(::eng::FieldList<Class>& f) { ENG_PP_FOR_EACH(ENG_FIELD_ENTRY_, Class, __VA_ARGS__) }
+#define ENG_FIELDS(Class, ...)                   \
+  using FieldsOwner = Class;                     \
+  template <class FieldListT>                    \
+  static void Fields(FieldListT& f, ::eng::FieldsTag = {}) { ENG_PP_FOR_EACH(ENG_FIELD_ENTRY_, Class, __VA_ARGS__) }
