@@ -1,7 +1,7 @@
 #pragma once
 // A vertical colour gradient over each character of a text: the top corners
-// of every glyph quad take `_top`, the bottom corners `_bottom`. The text's
-// own colour tints the result, so gradient texts are usually white.
+// of every glyph quad take `_top`, the bottom corners `_bottom`, in place of
+// the text's own colour.
 #include "engine/canvas/graphic.h"
 
 namespace Orvane {
