@@ -61,7 +61,7 @@ TEST_F(OffscreenFrame, LitCubeHasItsFacetedColoursWhereTheCameraSaysAndBackgroun
   const Color albedo(0.9f, 0.3f, 0.2f);
   CreatePrimitive(PrimitiveType::Cube, Material::Create("Red", "Orvane/Flat", albedo));
   auto px = Frame(270, 480);
-  ASSERT_TRUE(px->SavePNG("render_lit_cube.png"));
+  ASSERT_TRUE(px->SavePNG(FramePath("render_lit_cube.png")));
 
   // Top face: normal +Y, lit by 0.8 × sin 60°; front face: normal -Z, lit by 0.8 × cos 60°.
   auto lit = [&](float ndl) {
@@ -94,7 +94,7 @@ TEST_F(OffscreenFrame, SkyGradientAndFog) {
   farCube->transform()->setPosition({12, 0, 60});
   farCube->transform()->localScale = Vector3(8);
   auto px = Frame(200, 200);
-  ASSERT_TRUE(px->SavePNG("render_sky_fog.png"));
+  ASSERT_TRUE(px->SavePNG(FramePath("render_sky_fog.png")));
   // The colour follows the height of each pixel's view ray: horizon colour
   // level with the eye, the top colour straight up, the ground colour down.
   for (int y : {0, 40, 99, 100, 160, 199}) {
@@ -125,7 +125,7 @@ TEST_F(OffscreenFrame, BackFacesAreCulledAndTransparentDrawsAreSortedFarToNear) 
   farQuad->transform()->localScale = Vector3(2);
   Camera* cam = Camera::main();
   auto px = Frame(200, 200);
-  ASSERT_TRUE(px->SavePNG("render_cull_sort.png"));
+  ASSERT_TRUE(px->SavePNG(FramePath("render_cull_sort.png")));
   ExpectColor(At(*px, cam, {-1, 0, 0}), Color(0, 1, 0), 2, "front face drawn");
   ExpectColor(At(*px, cam, {1, 0, 0}), kBackground, 2, "back face culled");
   // Far blue over the background, then near red over both.
@@ -153,7 +153,7 @@ TEST_F(OffscreenFrame, CamerasDrawInDepthOrderWithTheirViewportsAndLayers) {
   marker->setLayer(8);
   marker->transform()->localScale = Vector3(3);
   auto px = Frame(200, 100);
-  ASSERT_TRUE(px->SavePNG("render_cameras.png"));
+  ASSERT_TRUE(px->SavePNG(FramePath("render_cameras.png")));
   ExpectColor(px->GetPixel32(50, 50), Color(0, 1, 0), 2, "left: base camera only, marker not on its layers");
   ExpectColor(px->GetPixel32(150, 50), Color(1, 0, 0), 2, "right: overlay camera's marker over the wall");
   ExpectColor(px->GetPixel32(195, 5), Color(0, 1, 0), 2, "right edge: wall kept by the depth-only clear");
@@ -181,7 +181,7 @@ TEST_F(OffscreenFrame, OverlayTrianglesAreTexturedTintedAndScissored) {
     d.AddTriangles(nullptr, band);
   });
   auto px = Frame(200, 100);
-  ASSERT_TRUE(px->SavePNG("render_overlay.png"));
+  ASSERT_TRUE(px->SavePNG(FramePath("render_overlay.png")));
   ExpectColor(px->GetPixel32(60, 50), Color(1, 200 / 255.0f, 0), 1, "left texel, tinted");
   ExpectColor(px->GetPixel32(120, 50), Color(0, 0, 0), 1, "right texel");
   ExpectColor(px->GetPixel32(170, 50), kBackground, 1, "cut by the scissor");
@@ -207,7 +207,7 @@ TEST_F(OffscreenFrame, BrokenMeshIsSkippedWithAWarning) {
 TEST_F(OffscreenFrame, ShowcaseStageShowsSkyGroundAndHero) {
   Showcase s = Showcase::Build();
   auto px = Frame(540, 960, 4);
-  ASSERT_TRUE(px->SavePNG("render_showcase.png"));
+  ASSERT_TRUE(px->SavePNG(FramePath("render_showcase.png")));
   Color32 sky = px->GetPixel32(20, 940);
   EXPECT_GT(sky.b, sky.r + 40) << "blue sky at the top";
   Color32 suit = At(*px, s.camera, {0.1f, 1.25f, -1.5f});

@@ -3,6 +3,7 @@
 // renderer drawing into a target of the asked size.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,12 @@
 #include "engine/render/render_system.h"
 
 namespace eng::test {
+
+// Where tests write the frames they draw, for people to look at.
+inline std::string FramePath(const std::string& name) {
+  std::filesystem::create_directories(ORVANE_RENDER_FRAMES_DIR);
+  return (std::filesystem::path(ORVANE_RENDER_FRAMES_DIR) / name).string();
+}
 
 // The shared context, or nullptr with the reason (then tests skip).
 inline OffscreenContext* SharedContext(std::string* why = nullptr) {
