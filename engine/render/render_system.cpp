@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
+#include <set>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -61,6 +62,7 @@ struct RenderSystem::Impl {
   DrawList list;
   OverlayDrawList overlay;
   std::vector<uint32_t> order;
+  std::set<GLenum> reportedErrors;
 
   // GL state as last set, so runs of similar draws skip redundant calls.
   GLuint program = 0;
@@ -449,6 +451,9 @@ void RenderSystem::RenderFrame(World& world) {
     glScissor(x, y, w, h);
   }
   im.BindVao(0);
+  // A GL error means a bug here or a driver gap: say so once per kind, not every frame.
+  if (GLenum err = glGetError(); err != GL_NO_ERROR && im.reportedErrors.insert(err).second)
+    Log::Warning("renderer: GL error 0x{:04x} during a frame", unsigned(err));
 }
 
 }  // namespace eng
