@@ -40,14 +40,6 @@ bool SegmentsMeet(double p1x, double p1y, double q1x, double q1y, double p2x, do
   return false;
 }
 
-uint32_t Spread(uint32_t v) {
-  v = (v | (v << 8)) & 0x00FF00FFu;
-  v = (v | (v << 4)) & 0x0F0F0F0Fu;
-  v = (v | (v << 2)) & 0x33333333u;
-  v = (v | (v << 1)) & 0x55555555u;
-  return v;
-}
-
 }  // namespace
 
 double CapTriangulator::Area2(uint32_t a, uint32_t b, uint32_t c) const {
@@ -65,7 +57,7 @@ uint32_t CapTriangulator::Link(std::span<const Point2> points, std::span<const u
   uint32_t first = uint32_t(nodes_.size());
   for (uint32_t idx : ring) {
     uint32_t self = uint32_t(nodes_.size());
-    nodes_.push_back({points[idx].x, points[idx].y, idx, self - 1, self + 1, 0, kNil, kNil});
+    nodes_.push_back({points[idx].x, points[idx].y, idx, self - 1, self + 1, kNil, true, false});
   }
   uint32_t last = uint32_t(nodes_.size()) - 1;
   nodes_[first].prev = last;
@@ -77,8 +69,21 @@ void CapTriangulator::Remove(uint32_t p) {
   Node& n = nodes_[p];
   nodes_[n.prev].next = n.next;
   nodes_[n.next].prev = n.prev;
-  if (n.prevZ != kNil) nodes_[n.prevZ].nextZ = n.nextZ;
-  if (n.nextZ != kNil) nodes_[n.nextZ].prevZ = n.prevZ;
+  n.alive = false;
+  if (n.reflex) {
+    n.reflex = false;
+    --reflexLeft_;
+  }
+}
+
+// Clipping an ear only ever shrinks its neighbours' angles, so a reflex vertex
+// can turn convex and never the other way.
+void CapTriangulator::Recheck(uint32_t p) {
+  Node& n = nodes_[p];
+  if (n.reflex && Area2(n.prev, p, n.next) > 0) {
+    n.reflex = false;
+    --reflexLeft_;
+  }
 }
 
 // Joins b's ring to a's with the diagonal a-b, or cuts one ring in two along
@@ -86,7 +91,7 @@ void CapTriangulator::Remove(uint32_t p) {
 uint32_t CapTriangulator::Split(uint32_t a, uint32_t b) {
   Node ca = nodes_[a], cb = nodes_[b];
   uint32_t a2 = uint32_t(nodes_.size()), b2 = a2 + 1;
-  ca.prevZ = ca.nextZ = cb.prevZ = cb.nextZ = kNil;
+  ca.reflex = cb.reflex = false;
   nodes_.push_back(ca);
   nodes_.push_back(cb);
   uint32_t an = nodes_[a].next, bp = nodes_[b].prev;
@@ -101,24 +106,44 @@ uint32_t CapTriangulator::Split(uint32_t a, uint32_t b) {
   return b2;
 }
 
-uint32_t CapTriangulator::ZOrder(double x, double y) const {
-  double fx = std::clamp((x - minX_) * invSize_, 0.0, 32767.0), fy = std::clamp((y - minY_) * invSize_, 0.0, 32767.0);
-  return Spread(uint32_t(fx)) | (Spread(uint32_t(fy)) << 1);
+int CapTriangulator::CellX(double x) const {
+  return std::clamp(int((x - gridX_) * gridInv_), 0, grid_ - 1);
+}
+int CapTriangulator::CellY(double y) const {
+  return std::clamp(int((y - gridY_) * gridInv_), 0, grid_ - 1);
 }
 
+// Files the ring's reflex and flat vertices in a grid about as many cells as
+// there are of them.
 void CapTriangulator::Index(uint32_t start) {
-  order_.clear();
+  size_t reflex = 0;
+  double x0 = nodes_[start].x, y0 = nodes_[start].y, x1 = x0, y1 = y0;
   uint32_t p = start;
   do {
-    nodes_[p].z = ZOrder(nodes_[p].x, nodes_[p].y);
-    order_.push_back(p);
-    p = nodes_[p].next;
+    Node& n = nodes_[p];
+    n.reflex = Area2(n.prev, p, n.next) <= 0;
+    reflex += n.reflex;
+    x0 = std::min(x0, n.x), y0 = std::min(y0, n.y), x1 = std::max(x1, n.x), y1 = std::max(y1, n.y);
+    p = n.next;
   } while (p != start);
-  std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) { return nodes_[a].z < nodes_[b].z; });
-  for (size_t k = 0; k < order_.size(); ++k) {
-    nodes_[order_[k]].prevZ = k ? order_[k - 1] : kNil;
-    nodes_[order_[k]].nextZ = k + 1 < order_.size() ? order_[k + 1] : kNil;
-  }
+  reflexLeft_ = reflex;
+  grid_ = std::clamp(int(std::sqrt(double(reflex))), 1, 256);
+  gridX_ = x0;
+  gridY_ = y0;
+  const double size = std::max(x1 - x0, y1 - y0);
+  gridInv_ = size > 0 ? double(grid_) / size * (1 - 1e-9) : 0.0;
+  cells_.assign(size_t(grid_) * size_t(grid_), kNil);
+  p = start;
+  do {
+    Node& n = nodes_[p];
+    n.cellNext = kNil;
+    if (n.reflex) {
+      uint32_t& head = cells_[size_t(CellY(n.y)) * size_t(grid_) + size_t(CellX(n.x))];
+      n.cellNext = head;
+      head = p;
+    }
+    p = n.next;
+  } while (p != start);
 }
 
 bool CapTriangulator::LocallyInside(uint32_t a, uint32_t b) const {
@@ -150,22 +175,27 @@ bool CapTriangulator::IsEar(uint32_t ear) const {
   return true;
 }
 
-bool CapTriangulator::IsEarHashed(uint32_t ear) const {
+bool CapTriangulator::IsEarIndexed(uint32_t ear) {
   uint32_t a = nodes_[ear].prev, c = nodes_[ear].next;
   if (Area2(a, ear, c) <= 0) return false;
+  if (reflexLeft_ == 0) return true;
   const Node &A = nodes_[a], &B = nodes_[ear], &C = nodes_[c];
-  uint32_t minZ = ZOrder(std::min({A.x, B.x, C.x}), std::min({A.y, B.y, C.y}));
-  uint32_t maxZ = ZOrder(std::max({A.x, B.x, C.x}), std::max({A.y, B.y, C.y}));
-  uint32_t p = B.prevZ, n = B.nextZ;
-  while (p != kNil && nodes_[p].z >= minZ && n != kNil && nodes_[n].z <= maxZ) {
-    if (Blocks(p, a, ear, c) || Blocks(n, a, ear, c)) return false;
-    p = nodes_[p].prevZ;
-    n = nodes_[n].nextZ;
-  }
-  for (; p != kNil && nodes_[p].z >= minZ; p = nodes_[p].prevZ)
-    if (Blocks(p, a, ear, c)) return false;
-  for (; n != kNil && nodes_[n].z <= maxZ; n = nodes_[n].nextZ)
-    if (Blocks(n, a, ear, c)) return false;
+  const int cx0 = CellX(std::min({A.x, B.x, C.x})), cx1 = CellX(std::max({A.x, B.x, C.x}));
+  const int cy0 = CellY(std::min({A.y, B.y, C.y})), cy1 = CellY(std::max({A.y, B.y, C.y}));
+  for (int cy = cy0; cy <= cy1; ++cy)
+    for (int cx = cx0; cx <= cx1; ++cx) {
+      uint32_t* link = &cells_[size_t(cy) * size_t(grid_) + size_t(cx)];
+      while (*link != kNil) {
+        const uint32_t p = *link;
+        Node& P = nodes_[p];
+        if (!P.reflex) {  // gone or turned convex since it was filed
+          *link = P.cellNext;
+          continue;
+        }
+        if (Blocks(p, a, ear, c)) return false;
+        link = &P.cellNext;
+      }
+    }
   return true;
 }
 
@@ -179,6 +209,8 @@ bool CapTriangulator::ClipFlat(uint32_t& ear) {
     const Node &A = nodes_[a], &B = nodes_[b], &C = nodes_[c];
     if (B.i == A.i || B.i == C.i) {
       Remove(b);
+      Recheck(a);
+      Recheck(c);
       ear = c;
       return true;
     }
@@ -186,6 +218,8 @@ bool CapTriangulator::ClipFlat(uint32_t& ear) {
     if (std::fabs(Area2(a, b, c)) <= 1e-9 * ab * bc) {
       Emit(a, b, c);
       Remove(b);
+      Recheck(a);
+      Recheck(c);
       ear = c;
       return true;
     }
@@ -224,9 +258,9 @@ bool CapTriangulator::SplitAndClip(uint32_t start, int depth) {
     for (uint32_t b = nodes_[nodes_[a].next].next; b != nodes_[a].prev; b = nodes_[b].next) {
       if (nodes_[a].i == nodes_[b].i || !ValidDiagonal(a, b)) continue;
       uint32_t other = Split(a, b);
-      if (hashed_) Index(a);
+      if (indexed_) Index(a);
       bool ok = Clip(a, depth + 1);
-      if (hashed_) Index(other);
+      if (indexed_) Index(other);
       return ok && Clip(other, depth + 1);
     }
     a = nodes_[a].next;
@@ -239,9 +273,11 @@ bool CapTriangulator::Clip(uint32_t ear, int depth) {
   uint32_t stop = ear;
   while (nodes_[ear].prev != nodes_[ear].next) {
     uint32_t a = nodes_[ear].prev, c = nodes_[ear].next;
-    if (hashed_ ? IsEarHashed(ear) : IsEar(ear)) {
+    if (indexed_ ? IsEarIndexed(ear) : IsEar(ear)) {
       Emit(a, ear, c);
       Remove(ear);
+      Recheck(a);
+      Recheck(c);
       // Starting past the next vertex makes fewer slivers.
       ear = nodes_[c].next;
       stop = ear;
@@ -337,21 +373,9 @@ bool CapTriangulator::Triangulate(std::span<const Point2> points, std::span<cons
   uint32_t outer = Link(points, indices.subspan(rings[0].start, rings[0].count));
   if (rings.size() > 1 && !EliminateHoles(points, indices, rings, outer)) return false;
 
-  hashed_ = nodes_.size() > 64;
-  if (hashed_) {
-    double x0 = nodes_[0].x, y0 = nodes_[0].y, x1 = x0, y1 = y0;
-    for (const Node& n : nodes_) {
-      x0 = std::min(x0, n.x);
-      y0 = std::min(y0, n.y);
-      x1 = std::max(x1, n.x);
-      y1 = std::max(y1, n.y);
-    }
-    minX_ = x0;
-    minY_ = y0;
-    double size = std::max(x1 - x0, y1 - y0);
-    invSize_ = size > 0 ? 32767.0 / size : 0.0;
-    Index(outer);
-  }
+  reflexLeft_ = 0;
+  indexed_ = nodes_.size() > 32;
+  if (indexed_) Index(outer);
   return Clip(outer, 0);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Triangulation of one cap region in the cut plane: an outline with the holes
 // inside it, concave or not. Ear clipping, with holes bridged into the outline
-// and a z-order index over the vertices so that testing an ear only looks at
-// the few vertices near it. Every ring vertex ends up in the triangles and no
+// and a grid over the reflex vertices (the only ones that can spoil an ear) so
+// that testing an ear looks only at the few near it; once none is left the
+// rest is clipped without looking. Every ring vertex ends up in the triangles and no
 // vertex is added, so the cap shares each edge with the cut surface exactly.
 #include <cstdint>
 #include <span>
@@ -35,7 +36,9 @@ class CapTriangulator {
     double x, y;
     uint32_t i;  // point index
     uint32_t prev, next;
-    uint32_t z, prevZ, nextZ;
+    uint32_t cellNext;  // next reflex vertex in the same grid cell
+    bool alive;         // still in a ring
+    bool reflex;        // counted among the reflex (or flat) vertices
   };
   struct HoleStart {
     double x, y;
@@ -49,10 +52,12 @@ class CapTriangulator {
                       std::span<const CapRing> rings, uint32_t& outer);
   uint32_t FindBridge(uint32_t hole, uint32_t outer) const;
   void Index(uint32_t start);
-  uint32_t ZOrder(double x, double y) const;
+  int CellX(double x) const;
+  int CellY(double y) const;
+  void Recheck(uint32_t p);
   bool Clip(uint32_t ear, int depth);
   bool IsEar(uint32_t ear) const;
-  bool IsEarHashed(uint32_t ear) const;
+  bool IsEarIndexed(uint32_t ear);
   bool Blocks(uint32_t p, uint32_t a, uint32_t b, uint32_t c) const;
   bool ClipFlat(uint32_t& ear);
   bool SplitAndClip(uint32_t start, int depth);
@@ -63,10 +68,12 @@ class CapTriangulator {
 
   std::vector<Node> nodes_;
   std::vector<HoleStart> holes_;
-  std::vector<uint32_t> order_;
+  std::vector<uint32_t> cells_;
   std::vector<uint32_t>* out_ = nullptr;
-  double minX_ = 0, minY_ = 0, invSize_ = 0;
-  bool hashed_ = false;
+  double gridX_ = 0, gridY_ = 0, gridInv_ = 0;
+  int grid_ = 1;
+  size_t reflexLeft_ = 0;
+  bool indexed_ = false;
 };
 
 }  // namespace eng

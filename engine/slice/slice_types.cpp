@@ -33,6 +33,7 @@ SliceInput SliceMesh::input() const {
 SliceInput SlicePiece::input() const {
   SliceInput in = SliceMesh::input();
   in.topology = topology;
+  in.connected = true;
   return in;
 }
 

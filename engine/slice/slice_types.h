@@ -55,8 +55,10 @@ class IndexLists {
 
 // The mesh to cut. Attribute lists are empty or as long as `positions`.
 // `cacheKey` names the mesh asset for the weld cache (0: weld on every cut);
-// `version` must change whenever the positions do. `topology` optionally gives
-// the welded vertex ids (as pieces report them), which skips welding.
+// `version` must change whenever the positions or triangles do. `topology`
+// optionally gives the welded vertex ids (as pieces report them), which skips
+// welding; `connected` says the mesh is known to be one connected piece (as
+// pieces are), which saves finding its parts.
 struct SliceInput {
   std::span<const Vector3> positions;
   std::span<const Vector3> normals;
@@ -66,6 +68,7 @@ struct SliceInput {
   std::span<const uint32_t> topology;
   uint64_t cacheKey = 0;
   uint64_t version = 0;
+  bool connected = false;
 };
 
 // A mesh that owns its lists, in the slicer's layout.

@@ -56,14 +56,14 @@ bool Slicer::Impl::BuildCaps(SliceOutput& out) {
   capNormal = Vector3(float(w[0]), float(w[1]), float(w[2]));
 
   if (!Boundaries(out)) return false;
-  subStart[0].push_back(uint32_t(tris[0].size()));
-  subStart[1].push_back(uint32_t(tris[1].size()));
+  subStart[0].push_back(uint32_t(triCount[0]));
+  subStart[1].push_back(uint32_t(triCount[1]));
   if (!boundary[1].empty()) {
     if (!ChainLoops(out) || !Triangulate(out)) return false;
     EmitCaps();
   }
-  subStart[0].push_back(uint32_t(tris[0].size()));
-  subStart[1].push_back(uint32_t(tris[1].size()));
+  subStart[0].push_back(uint32_t(triCount[0]));
+  subStart[1].push_back(uint32_t(triCount[1]));
   return true;
 }
 
@@ -288,10 +288,13 @@ void Slicer::Impl::EmitCaps() {
     return Vector2(float(std::clamp(u, -1e30, 1e30)), float(std::clamp(v, -1e30, 1e30)));
   };
   NextStamp(topoStamp, stamp);
+  Reserve(0, capTris.size() / 3);
+  Reserve(1, capTris.size() / 3);
   for (size_t i = 0; i < capTris.size(); i += 3) {
-    uint32_t c[3];
+    uint32_t c[3], tt[3];
     for (int k = 0; k < 3; ++k) {
       const uint32_t t = loopTopo[capTris[i + k]];
+      tt[k] = t;
       uint32_t x = Mark(t);
       if (x == kNone) {
         x = V + uint32_t(xPos.size());
@@ -307,8 +310,8 @@ void Slicer::Impl::EmitCaps() {
       }
       c[k] = x;
     }
-    AddTri(0, c[0], c[1], c[2]);
-    AddTri(1, c[0] + 1, c[2] + 1, c[1] + 1);
+    AddTri(0, c[0], c[1], c[2], tt[0], tt[1], tt[2]);
+    AddTri(1, c[0] + 1, c[2] + 1, c[1] + 1, tt[0], tt[2], tt[1]);
   }
 }
 

@@ -6,6 +6,8 @@
 // Vertex numbers run over the input's vertices first, then the vertices this
 // cut makes (on cut edges, then for the caps). Topological ids run over the
 // welded input vertices first, then one per cut edge.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -23,15 +25,48 @@ struct Slicer::Impl {
 
   // slicer.cpp
   bool Fail(SliceOutput& out, SliceStatus status, const char* reason);
-  const WeldedMesh& Weld(const SliceInput& mesh);
+  WeldedMesh& Weld(const SliceInput& mesh);
+  void FindComponents(WeldedMesh& w, size_t indexCount);
   bool Split(SliceOutput& out);
+  void SplitTriangle(uint32_t a, uint32_t b, uint32_t c, uint32_t ta, uint32_t tb, uint32_t tc, int8_t sa, int8_t sb,
+                     int8_t sc);
   uint32_t CutVertex(uint32_t va, uint32_t vb);
-  void AddTri(int side, uint32_t a, uint32_t b, uint32_t c) { tris[side].push_back({{a, b, c}}); }
+  uint32_t MakeCutVertex(uint32_t k, uint32_t v0, uint32_t v1);
+  // A triangle for a side.
+  void AddTri(int side, uint32_t a, uint32_t b, uint32_t c, uint32_t ta, uint32_t tb, uint32_t tc) {
+    tris[side][triCount[side]++] = {{a, b, c}, ta};
+    (void)tb;
+    (void)tc;
+  }
+  // Roots are always the smallest id of their set, so no id's parent is
+  // larger than itself and one pass in order flattens the whole forest.
+  static uint32_t Root(uint32_t* up, uint32_t x) {
+    while (up[x] != x) {
+      up[x] = up[up[x]];
+      x = up[x];
+    }
+    return x;
+  }
+  static void Unite(uint32_t* up, uint32_t ta, uint32_t tb, uint32_t tc) {
+    uint32_t ra = Root(up, ta), rb = Root(up, tb), rc = Root(up, tc);
+    if (ra == rb && rb == rc) return;
+    uint32_t r = std::min(ra, std::min(rb, rc));
+    up[ra] = r;
+    up[rb] = r;
+    up[rc] = r;
+  }
+  // Room for `more` triangles on a side; the lists only ever grow, so that
+  // AddTri can write without checking.
+  void Reserve(int side, size_t more) {
+    if (tris[side].size() < triCount[side] + more) tris[side].resize(triCount[side] + more);
+  }
   void AddPlaneEdge(int side, uint32_t fromTopo, uint32_t toTopo) {
     planeEdges[side].push_back(uint64_t(fromTopo) << 32 | toTopo);
   }
   uint32_t TopoOf(uint32_t v) const { return v < V ? topo[v] : xTopo[v - V]; }
   const Vector3& TopoPoint(uint32_t t) const { return t < T ? weld->points[t] : cutPoints[t - T]; }
+  double Dist(const Vector3& p) const { return n[0] * p.x + n[1] * p.y + n[2] * p.z - offset; }
+  uint32_t CompOf(uint32_t t) const { return comp ? (t < T ? comp[t] : cutComp[t - T]) : 0u; }
 
   // slicer_cap.cpp
   bool BuildCaps(SliceOutput& out);
@@ -49,9 +84,10 @@ struct Slicer::Impl {
 
   // slicer_pieces.cpp
   void BuildPieces(SliceOutput& out);
-  uint32_t Find(uint32_t x);
   SlicePiece& NewPiece(SliceOutput& out, int side);
-  uint32_t AddVertex(SlicePiece& piece, uint32_t pieceIndex, uint32_t v);
+  void OnePiece(SliceOutput& out, int side);
+  void ManyPieces(SliceOutput& out, int side);
+  void WriteVertices(SliceOutput& out, size_t firstPiece);
 
   static constexpr uint32_t kNone = 0xFFFFFFFFu;
 
@@ -68,6 +104,9 @@ struct Slicer::Impl {
   const uint32_t* topo = nullptr;
   uint32_t V = 0, T = 0;
   int S = 0;
+  const uint32_t* comp = nullptr;  // connected part per welded vertex; none: all one part
+  uint32_t C = 1;                  // connected parts
+  bool anyOnPlane = false;         // some welded vertex lies on the plane
   bool hasNormals = false, hasUvs = false, hasColors = false;
   double n[3] = {0, 0, 0};  // unit normal
   double offset = 0;        // n . point on the plane
@@ -76,13 +115,20 @@ struct Slicer::Impl {
   double e1[3] = {0, 0, 0}, e2[3] = {0, 0, 0};  // cap plane basis, e1 x e2 = -n
   Vector3 capNormal{0, 0, 0};                   // of the positive side's cap: -n
 
-  std::vector<double> dist;  // per welded vertex
   std::vector<int8_t> side;  // -1, 0 (on the plane), +1
 
-  EdgeMap edgeTopo;    // sorted topological pair -> new topological id
-  EdgeMap edgeVertex;  // sorted vertex pair -> new vertex
+  // Cut edges, numbered k: topological id T + k, its point and factor, and
+  // the vertices made on it (one per pair of attribute vertices).
+  struct CutEdge {
+    uint64_t pair;    // sorted attribute vertices
+    uint32_t vertex;  // the vertex made for them
+    uint32_t alt;     // more pairs on a seam: index into cutAlts, or kNone
+  };
+  EdgeMap edgeTopo;  // sorted topological pair -> k
   std::vector<Vector3> cutPoints;
   std::vector<double> cutT;
+  std::vector<CutEdge> cutEdges, cutAlts;
+  std::vector<uint32_t> cutComp;  // connected part per cut edge
 
   // Vertices made by this cut, from V on.
   std::vector<Vector3> xPos, xNormal;
@@ -91,9 +137,11 @@ struct Slicer::Impl {
   std::vector<uint32_t> xTopo;
 
   struct Tri {
-    uint32_t v[3];
+    uint32_t v[3];  // vertices
+    uint32_t t0;    // the first one's topological id
   };
   std::vector<Tri> tris[2];           // [0] positive side, [1] negative side
+  size_t triCount[2] = {0, 0};
   std::vector<uint32_t> subStart[2];  // first triangle of each input sub-mesh, of the cap, then the end
   std::vector<uint64_t> planeEdges[2];
   std::vector<uint64_t> boundary[2];
@@ -113,12 +161,18 @@ struct Slicer::Impl {
   std::vector<uint32_t> topoStamp, topoValue;
   uint32_t stamp = 0;
 
-  // Pieces.
+  // Pieces: a union-find forest over topological ids, for the parts where
+  // the cut may leave more than one piece on a side.
   std::vector<uint32_t> parent;
+  std::vector<uint32_t> compLoops;
+  std::vector<uint8_t> compSplit;  // per part: its pieces need the forest
   std::vector<uint32_t> triPiece;
+  std::vector<uint32_t> listFill;  // per piece and sub-mesh: indices written so far
+  std::vector<uint32_t> touched, touchedPiece;  // vertices in the order first numbered, and their pieces
+  size_t touchedCount = 0;
   std::vector<uint32_t> rootStamp, rootPiece;
   std::vector<uint32_t> vertStamp, vertLocal;
-  std::vector<uint32_t> pieceTopoCount;
+  std::vector<uint32_t> pieceVertCount, pieceTopoCount;
   uint32_t rootClock = 0, vertClock = 0;
 };
 

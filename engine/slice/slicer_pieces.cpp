@@ -8,55 +8,20 @@
 
 namespace eng {
 
-uint32_t Slicer::Impl::Find(uint32_t x) {
-  while (parent[x] != x) {
-    parent[x] = parent[parent[x]];
-    x = parent[x];
-  }
-  return x;
-}
-
 SlicePiece& Slicer::Impl::NewPiece(SliceOutput& out, int s) {
   if (out.pieceCount == out.pool.size()) out.pool.emplace_back();
   SlicePiece& p = out.pool[out.pieceCount++];
   p.side = s == 0 ? SliceSide::Positive : SliceSide::Negative;
-  p.positions.clear();
-  p.normals.clear();
-  p.uvs.clear();
-  p.colors.clear();
-  p.topology.clear();
   p.subMeshes.resize(size_t(S) + 1);
-  for (auto& list : p.subMeshes) list.clear();
-  p.boundsMin = Vector3(std::numeric_limits<float>::max());
-  p.boundsMax = Vector3(-std::numeric_limits<float>::max());
-  pieceTopoCount.resize(out.pieceCount);
-  pieceTopoCount.back() = 0;
+  pieceVertCount.push_back(0);
+  pieceTopoCount.push_back(0);
   return p;
 }
 
-uint32_t Slicer::Impl::AddVertex(SlicePiece& piece, uint32_t pieceIndex, uint32_t v) {
-  const uint32_t local = uint32_t(piece.positions.size());
-  const bool original = v < V;
-  const uint32_t x = v - V;
-  // Positions come from the weld, so vertices of one welded point stay
-  // bit-identical in the pieces and a piece welds again exactly.
-  const Vector3& p = original ? weld->points[topo[v]] : xPos[x];
-  piece.positions.push_back(p);
-  piece.boundsMin = glm::min(piece.boundsMin, p);
-  piece.boundsMax = glm::max(piece.boundsMax, p);
-  if (hasNormals) piece.normals.push_back(original ? in->normals[v] : xNormal[x]);
-  if (hasUvs) piece.uvs.push_back(original ? in->uvs[v] : xUv[x]);
-  if (hasColors) piece.colors.push_back(original ? in->colors[v] : xColor[x]);
-  const uint32_t t = TopoOf(v);
-  uint32_t lt = Mark(t);
-  if (lt == kNone) {
-    lt = pieceTopoCount[pieceIndex]++;
-    SetMark(t, lt);
-  }
-  piece.topology.push_back(lt);
-  return local;
-}
-
+// A connected part of the mesh that the plane crosses along one outline
+// loop, and that touches the plane nowhere else, leaves exactly one piece on
+// each side it reaches: every piece on a side has to end at a loop. Only the
+// parts with several loops, or a plane through vertices, need the forest.
 void Slicer::Impl::BuildPieces(SliceOutput& out) {
   const size_t N = size_t(T) + cutPoints.size();
   const size_t VX = size_t(V) + xPos.size();
@@ -64,53 +29,238 @@ void Slicer::Impl::BuildPieces(SliceOutput& out) {
     vertStamp.resize(VX, 0);
     vertLocal.resize(VX);
   }
-  if (rootStamp.size() < N) {
-    rootStamp.resize(N, 0);
-    rootPiece.resize(N);
+  if (rootStamp.size() < N + C) {
+    rootStamp.resize(N + C, 0);
+    rootPiece.resize(N + C);
   }
-  out.pieceCount = 0;
-  pieceTopoCount.clear();
-
-  for (int s = 0; s < 2; ++s) {
-    const std::vector<Tri>& list = tris[s];
+  compLoops.assign(C, 0);
+  for (const CapRing& r : loops) ++compLoops[CompOf(loopTopo[r.start])];
+  compSplit.resize(C);
+  bool anySplit = false;
+  for (uint32_t c = 0; c < C; ++c) {
+    compSplit[c] = anyOnPlane || compLoops[c] > 1;
+    anySplit |= compSplit[c] != 0;
+  }
+  if (anySplit) {
     parent.resize(N);
     std::iota(parent.begin(), parent.end(), 0u);
-    for (const Tri& tri : list) {
-      uint32_t a = Find(TopoOf(tri.v[0]));
-      uint32_t b = Find(TopoOf(tri.v[1]));
-      uint32_t c = Find(TopoOf(tri.v[2]));
-      if (b != a) parent[b] = a;
-      if (c != a && c != b) parent[c] = a;
-    }
+  }
 
-    NextStamp(rootStamp, rootClock);
-    triPiece.resize(list.size());
-    for (size_t i = 0; i < list.size(); ++i) {
-      const uint32_t r = Find(TopoOf(list[i].v[0]));
-      if (rootStamp[r] != rootClock) {
-        rootStamp[r] = rootClock;
-        rootPiece[r] = uint32_t(out.pieceCount);
+  // Each side numbers each vertex at most once.
+  if (touched.size() < 2 * VX) {
+    touched.resize(2 * VX);
+    touchedPiece.resize(2 * VX);
+  }
+  out.pieceCount = 0;
+  pieceVertCount.clear();
+  pieceTopoCount.clear();
+  for (int s = 0; s < 2; ++s) {
+    const size_t first = out.pieceCount;
+    touchedCount = 0;
+    if (C == 1 && !anySplit)
+      OnePiece(out, s);
+    else
+      ManyPieces(out, s);
+    WriteVertices(out, first);
+  }
+}
+
+// The whole side is one piece. Vertices are numbered in their input order:
+// mark the ones used, then count through them, which keeps the branches
+// predictable and the later copying sequential.
+void Slicer::Impl::OnePiece(SliceOutput& out, int s) {
+  const Tri* list = tris[s].data();
+  const size_t count = triCount[s];
+  const size_t VX = size_t(V) + xPos.size();
+  const uint32_t pi = uint32_t(out.pieceCount);
+  SlicePiece& piece = NewPiece(out, s);
+  NextStamp(vertStamp, vertClock);
+  uint32_t* stamps = vertStamp.data();
+  uint32_t* local = vertLocal.data();
+  const uint32_t clock = vertClock;
+  for (size_t i = 0; i < count; ++i) {
+    stamps[list[i].v[0]] = clock;
+    stamps[list[i].v[1]] = clock;
+    stamps[list[i].v[2]] = clock;
+  }
+  uint32_t* order = touched.data() + touchedCount;
+  uint32_t next = 0;
+  for (uint32_t v = 0; v < VX; ++v) {  // without a branch: which are used is hard to guess
+    local[v] = next;
+    order[next] = v;
+    next += stamps[v] == clock;
+  }
+  for (int k = 0; k <= S; ++k) {
+    const uint32_t from = subStart[s][size_t(k)], to = subStart[s][size_t(k) + 1];
+    std::vector<uint32_t>& indices = piece.subMeshes[size_t(k)];
+    indices.resize(size_t(to - from) * 3);
+    uint32_t* dst = indices.data();
+    for (uint32_t i = from; i < to; ++i, dst += 3) {
+      dst[0] = local[list[i].v[0]];
+      dst[1] = local[list[i].v[1]];
+      dst[2] = local[list[i].v[2]];
+    }
+  }
+  pieceVertCount[pi] = next;
+  for (uint32_t i = 0; i < next; ++i) touchedPiece[touchedCount + i] = pi;
+  touchedCount += next;
+}
+
+void Slicer::Impl::ManyPieces(SliceOutput& out, int s) {
+  const uint32_t N = T + uint32_t(cutPoints.size());
+  const size_t VX = size_t(V) + xPos.size();
+  const Tri* list = tris[s].data();
+  const size_t count = triCount[s];
+  const size_t first = out.pieceCount;
+  const size_t lists = size_t(S) + 1;
+
+  // Pieces are told apart by a key: the part itself where it leaves one
+  // piece per side, the root in this side's forest where it may leave more.
+  uint32_t* up = parent.data();
+  bool forest = false;
+  for (size_t i = 0; i < count; ++i) {
+    const Tri& tri = list[i];
+    if (!compSplit[CompOf(tri.t0)]) continue;
+    Unite(up, tri.t0, TopoOf(tri.v[1]), TopoOf(tri.v[2]));
+    forest = true;
+  }
+  if (forest)
+    for (uint32_t x = 0; x < N; ++x) up[x] = up[up[x]];
+
+  // A piece per key, in the order the triangles meet them; its vertices
+  // numbered in input order as for a single piece.
+  NextStamp(rootStamp, rootClock);
+  NextStamp(vertStamp, vertClock);
+  triPiece.resize(count);
+  listFill.clear();
+  uint32_t* stamps = vertStamp.data();
+  uint32_t* local = vertLocal.data();  // first the vertex's piece, then its number
+  const uint32_t clock = vertClock;
+  for (int k = 0; k <= S; ++k) {
+    for (uint32_t i = subStart[s][size_t(k)]; i < subStart[s][size_t(k) + 1]; ++i) {
+      const Tri& tri = list[i];
+      const uint32_t c = CompOf(tri.t0);
+      const uint32_t key = compSplit[c] ? up[tri.t0] : N + c;
+      if (rootStamp[key] != rootClock) {
+        rootStamp[key] = rootClock;
+        rootPiece[key] = uint32_t(out.pieceCount);
         NewPiece(out, s);
+        listFill.resize(listFill.size() + lists, 0);
       }
-      triPiece[i] = rootPiece[r];
+      const uint32_t pi = rootPiece[key];
+      triPiece[i] = pi;
+      listFill[(pi - first) * lists + size_t(k)] += 3;
+      for (uint32_t v : tri.v) {
+        stamps[v] = clock;
+        local[v] = pi;
+      }
+    }
+  }
+  if (forest) std::iota(up, up + N, 0u);  // fresh for the other side
+  for (uint32_t v = 0; v < VX; ++v)
+    if (stamps[v] == clock) {
+      const uint32_t pi = local[v];
+      local[v] = pieceVertCount[pi]++;
+      touched[touchedCount] = v;
+      touchedPiece[touchedCount++] = pi;
     }
 
-    NextStamp(vertStamp, vertClock);
-    NextStamp(topoStamp, stamp);
-    for (int k = 0; k <= S; ++k) {
-      for (uint32_t i = subStart[s][size_t(k)]; i < subStart[s][size_t(k) + 1]; ++i) {
-        const uint32_t pi = triPiece[i];
-        SlicePiece& piece = out.pool[pi];
-        std::vector<uint32_t>& indices = piece.subMeshes[size_t(k)];
-        for (uint32_t v : list[i].v) {
-          if (vertStamp[v] != vertClock) {
-            vertStamp[v] = vertClock;
-            vertLocal[v] = AddVertex(piece, pi, v);
-          }
-          indices.push_back(vertLocal[v]);
-        }
-      }
+  // Index lists at their full length, then filled in place.
+  for (size_t p = first; p < out.pieceCount; ++p)
+    for (size_t k = 0; k < lists; ++k) {
+      out.pool[p].subMeshes[k].resize(listFill[(p - first) * lists + k]);
+      listFill[(p - first) * lists + k] = 0;
     }
+  for (int k = 0; k <= S; ++k) {
+    for (uint32_t i = subStart[s][size_t(k)]; i < subStart[s][size_t(k) + 1]; ++i) {
+      const uint32_t pi = triPiece[i];
+      uint32_t& fill = listFill[(pi - first) * lists + size_t(k)];
+      uint32_t* dst = out.pool[pi].subMeshes[size_t(k)].data() + fill;
+      fill += 3;
+      dst[0] = local[list[i].v[0]];
+      dst[1] = local[list[i].v[1]];
+      dst[2] = local[list[i].v[2]];
+    }
+  }
+}
+
+// The side's vertex lists, in numbering order. Vertices come in runs of
+// one piece (a single run when the side is one piece), each written with its
+// cursor and bounds kept in registers.
+void Slicer::Impl::WriteVertices(SliceOutput& out, size_t firstPiece) {
+  for (size_t p = firstPiece; p < out.pieceCount; ++p) {
+    SlicePiece& piece = out.pool[p];
+    const size_t n = pieceVertCount[p];
+    piece.positions.resize(n);
+    piece.normals.resize(hasNormals ? n : 0);
+    piece.uvs.resize(hasUvs ? n : 0);
+    piece.colors.resize(hasColors ? n : 0);
+    piece.topology.resize(n);
+    piece.boundsMin = Vector3(std::numeric_limits<float>::max());
+    piece.boundsMax = Vector3(-std::numeric_limits<float>::max());
+    pieceVertCount[p] = 0;  // now the write cursor
+    pieceTopoCount[p] = 0;
+  }
+
+  // Positions come from the weld, so vertices of one welded point stay
+  // bit-identical in the pieces and a piece welds again exactly. Topological
+  // ids are renumbered per piece.
+  NextStamp(topoStamp, stamp);
+  const Vector3* points = weld->points.data();
+  const Vector3* normals = in->normals.data();
+  const Vector2* uvs = in->uvs.data();
+  const Color* colors = in->colors.data();
+  const uint32_t* order = touched.data();
+  const uint32_t* owner = touchedPiece.data();
+  uint32_t* marks = topoStamp.data();
+  uint32_t* markValue = topoValue.data();
+  const uint32_t clock = stamp;
+  // Locals, as the stores below could otherwise alias the members.
+  const uint32_t V = this->V;
+  const uint32_t* topo = this->topo;
+  const bool hasNormals = this->hasNormals, hasUvs = this->hasUvs, hasColors = this->hasColors;
+  const Vector3* xPos = this->xPos.data();
+  const Vector3* xNormal = this->xNormal.data();
+  const Vector2* xUv = this->xUv.data();
+  const Color* xColor = this->xColor.data();
+  const uint32_t* xTopo = this->xTopo.data();
+  for (size_t i = 0; i < touchedCount;) {
+    const uint32_t p = owner[i];
+    size_t end = i + 1;
+    while (end < touchedCount && owner[end] == p) ++end;
+    SlicePiece& piece = out.pool[p];
+    Vector3* pos = piece.positions.data();
+    Vector3* nrm = piece.normals.data();
+    Vector2* uv = piece.uvs.data();
+    Color* col = piece.colors.data();
+    uint32_t* tid = piece.topology.data();
+    uint32_t at = pieceVertCount[p], topoCount = pieceTopoCount[p];
+    float lx = piece.boundsMin.x, ly = piece.boundsMin.y, lz = piece.boundsMin.z;
+    float hx = piece.boundsMax.x, hy = piece.boundsMax.y, hz = piece.boundsMax.z;
+    for (; i < end; ++i, ++at) {
+      const uint32_t v = order[i];
+      const bool original = v < V;
+      const uint32_t x = v - V;
+      const uint32_t t = original ? topo[v] : xTopo[x];
+      const float* q = original ? &points[t].x : &xPos[x].x;
+      const float qx = q[0], qy = q[1], qz = q[2];
+      float* w = &pos[at].x;
+      w[0] = qx, w[1] = qy, w[2] = qz;
+      lx = std::min(lx, qx), ly = std::min(ly, qy), lz = std::min(lz, qz);
+      hx = std::max(hx, qx), hy = std::max(hy, qy), hz = std::max(hz, qz);
+      if (hasNormals) nrm[at] = original ? normals[v] : xNormal[x];
+      if (hasUvs) uv[at] = original ? uvs[v] : xUv[x];
+      if (hasColors) col[at] = original ? colors[v] : xColor[x];
+      if (marks[t] != clock) {
+        marks[t] = clock;
+        markValue[t] = topoCount++;
+      }
+      tid[at] = markValue[t];
+    }
+    pieceVertCount[p] = at;
+    pieceTopoCount[p] = topoCount;
+    piece.boundsMin = Vector3(lx, ly, lz);
+    piece.boundsMax = Vector3(hx, hy, hz);
   }
 }
 

@@ -26,6 +26,8 @@ bool Welder::Prepare(std::span<const Vector3> positions, WeldedMesh& out) {
   out.topology.clear();
   out.points.clear();
   out.diagonal = 0;
+  out.componentCount = 0;
+  out.componentIndices = ~size_t(0);
   if (positions.empty()) {
     out.status = SliceStatus::BadMesh;
     out.reason = "the mesh has no vertices";
@@ -161,20 +163,31 @@ void Welder::Adopt(std::span<const Vector3> positions, std::span<const uint32_t>
 }
 
 uint64_t PositionFingerprint(std::span<const Vector3> positions) {
-  // Four independent lanes keep the multiplies from waiting on each other.
+  // Eight independent lanes keep the multiplies from waiting on each other.
   const size_t words = positions.size() * 3;
   const float* f = words ? &positions[0].x : nullptr;
-  uint64_t h[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull};
+  constexpr uint64_t kMul = 0x100000001B3ull;
+  uint64_t h0 = 0x243F6A8885A308D3ull, h1 = 0x13198A2E03707344ull, h2 = 0xA4093822299F31D0ull,
+           h3 = 0x082EFA98EC4E6C89ull, h4 = 0x452821E638D01377ull, h5 = 0xBE5466CF34E90C6Cull,
+           h6 = 0xC0AC29B7C97C50DDull, h7 = 0x3F84D5B5B5470917ull;
   size_t i = 0;
-  for (; i + 4 <= words; i += 4)
-    for (int k = 0; k < 4; ++k) h[k] = (h[k] ^ std::bit_cast<uint32_t>(f[i + k])) * 0x100000001B3ull;
-  for (; i < words; ++i) h[0] = (h[0] ^ std::bit_cast<uint32_t>(f[i])) * 0x100000001B3ull;
+  for (; i + 8 <= words; i += 8) {
+    h0 = (h0 ^ std::bit_cast<uint32_t>(f[i])) * kMul;
+    h1 = (h1 ^ std::bit_cast<uint32_t>(f[i + 1])) * kMul;
+    h2 = (h2 ^ std::bit_cast<uint32_t>(f[i + 2])) * kMul;
+    h3 = (h3 ^ std::bit_cast<uint32_t>(f[i + 3])) * kMul;
+    h4 = (h4 ^ std::bit_cast<uint32_t>(f[i + 4])) * kMul;
+    h5 = (h5 ^ std::bit_cast<uint32_t>(f[i + 5])) * kMul;
+    h6 = (h6 ^ std::bit_cast<uint32_t>(f[i + 6])) * kMul;
+    h7 = (h7 ^ std::bit_cast<uint32_t>(f[i + 7])) * kMul;
+  }
+  for (; i < words; ++i) h0 = (h0 ^ std::bit_cast<uint32_t>(f[i])) * kMul;
   uint64_t r = words;
-  for (uint64_t x : h) r = (r ^ (x >> 31) ^ x) * 0x9E3779B97F4A7C15ull;
+  for (uint64_t x : {h0, h1, h2, h3, h4, h5, h6, h7}) r = (r ^ (x >> 31) ^ x) * 0x9E3779B97F4A7C15ull;
   return r;
 }
 
-const WeldedMesh* WeldCache::Find(uint64_t key, uint64_t version, std::span<const Vector3> positions) {
+WeldedMesh* WeldCache::Find(uint64_t key, uint64_t version, std::span<const Vector3> positions) {
   for (Entry& e : entries_) {
     if (!e.used || e.key != key || e.version != version || e.count != positions.size()) continue;
     if (e.fingerprint != PositionFingerprint(positions)) return nullptr;

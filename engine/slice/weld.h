@@ -20,6 +20,12 @@ struct WeldedMesh {
   Vector3 lo{0, 0, 0}, hi{0, 0, 0};
   double diagonal = 0;  // of the box around the points
   bool ok() const { return status == SliceStatus::Ok; }
+
+  // The mesh's connected parts by welded vertex, found by the slicer the
+  // first time it needs them (they depend on the triangles too).
+  std::vector<uint32_t> component;  // per topological id
+  uint32_t componentCount = 0;
+  size_t componentIndices = ~size_t(0);  // the index count they were found for
 };
 
 // Keeps its hash tables between calls, so welding allocates only while a
@@ -56,7 +62,7 @@ class WeldCache {
  public:
   explicit WeldCache(int capacity = 8) : capacity_(capacity < 1 ? 1 : capacity) { entries_.reserve(size_t(capacity_)); }
   // The stored weld of these positions, or nullptr.
-  const WeldedMesh* Find(uint64_t key, uint64_t version, std::span<const Vector3> positions);
+  WeldedMesh* Find(uint64_t key, uint64_t version, std::span<const Vector3> positions);
   // A slot to weld these positions into, replacing the least recently used entry.
   WeldedMesh& Store(uint64_t key, uint64_t version, std::span<const Vector3> positions);
   void Clear();
