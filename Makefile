@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS := $(if $(CI),-DORVANE_WERROR=ON,)
 
-.PHONY: all deps run test build build-release bench clean
+.PHONY: all deps run test build build-release build-game bench clean
 
 all: build
 
@@ -17,8 +17,13 @@ build-release: deps
 	@cmake --preset release $(CMAKE_FLAGS) >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 
+# The game and the content it loads, without the tests and benchmarks.
+build-game: deps
+	@cmake --preset release $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target orvane
+
 # Runs the game: a window when there is a display, the headless attract mode otherwise.
-run: build-release
+run: build-game
 	@scripts/run-game build/release/orvane $(ARGS)
 
 # Builds and runs every test; exits non-zero on any failure.
