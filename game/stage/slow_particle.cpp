@@ -24,7 +24,15 @@ void SlowParticle::_SetUp(const CleanerSetUpInfo* info) {
   if (eng::ParticleSystem* p = _particle.get()) p->main.simulationSpeed = _simulation_speed;
 }
 
-void SlowParticle::Slow(eSlowMode mode) { _slow_scale = mode == eSlowMode::Bonus ? 0.2f : 0.02f; }
+void SlowParticle::Slow(eSlowMode mode) {
+  // "No slow motion" releases, as it does for stage objects; otherwise a
+  // fever slash that outlives its wave would leave the effects crawling.
+  if (mode == eSlowMode::None) {
+    ReleaseSlow();
+    return;
+  }
+  _slow_scale = mode == eSlowMode::Bonus ? 0.2f : 0.02f;
+}
 
 void SlowParticle::ReleaseSlow() { _slow_scale = 1.0f; }
 
