@@ -224,8 +224,8 @@ eng::Camera* StageWorld::MakeMainCamera(eng::Vector3 at) {
   return cam;
 }
 
-eng::GameObject* StageWorld::PlayerTemplate() {
-  const eng::Json doc = eng::Json::parse(R"({
+eng::GameObject* StageWorld::PlayerTemplate(const std::string& player_type, const std::string& slasher_type) {
+  std::string text = R"({
     "name": "Player", "tag": "Player", "layer": 21,
     "components": [
       { "$type": "eng.Rigidbody", "isKinematic": true, "useGravity": false },
@@ -255,7 +255,15 @@ eng::GameObject* StageWorld::PlayerTemplate() {
         { "$type": "eng.Rigidbody", "isKinematic": true, "useGravity": false },
         { "$type": "eng.BoxCollider", "isTrigger": true, "size": [1, 2, 1], "center": [0, 1, 0] },
         { "$type": "Orvane.PlayerGameOver" } ] },
-      { "name": "Slasher", "components": [ { "$type": "Orvane.SlasherBase" } ] } ] })");
+      { "name": "Slasher", "components": [ { "$type": "Orvane.SlasherBase" } ] } ] })";
+  auto swap = [&text](const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+  };
+  // Types and the references to them, quoted so that "Orvane.PlayerSlowField" stays.
+  swap("\"Orvane.Player\"", "\"" + player_type + "\"");
+  swap("\"Orvane.SlasherBase\"", "\"" + slasher_type + "\"");
+  const eng::Json doc = eng::Json::parse(text);
   eng::GameObject* t = TemplateFromJson("Player", doc);
   AddPool(t, false);
   return t;

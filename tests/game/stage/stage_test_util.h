@@ -154,7 +154,9 @@ class StageWorld : public ::testing::Test {
   eng::Camera* MakeMainCamera(eng::Vector3 at = {0, 1.5f, 0});
   // The Player template: movement, slow field ahead, hit box, slasher, sword,
   // camera point and model root, tween group "InSword".
-  eng::GameObject* PlayerTemplate();
+  // The component types can be replaced by subclasses that record.
+  eng::GameObject* PlayerTemplate(const std::string& player_type = "Orvane.Player",
+                                  const std::string& slasher_type = "Orvane.SlasherBase");
 
   eng::World world;
   ResourcePack* pack = nullptr;
