@@ -41,11 +41,14 @@ struct LoaderRelease {
 
 MessageManager* MessageManager::instance() {
   if (MessageManager* m = _instance.get()) return m;
-  for (eng::GameObject* g : eng::World::current().objects())
+  for (eng::GameObject* g : eng::World::current().objects()) {
+    // Templates kept asleep for copying are not in the scene.
+    if (g->scene() && g->scene()->hidden()) continue;
     if (auto* m = g->GetComponent<MessageManager>()) {
       _instance = m;
       return m;
     }
+  }
   auto* m = eng::GameObject::Create("MessageManager")->AddComponent<MessageManager>();
   if (!_instance) _instance = m;
   return _instance.get();

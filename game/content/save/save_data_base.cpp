@@ -27,7 +27,9 @@ std::string SaveDataBase::FileName(std::string_view path) {
   auto cipher = Aes::Encrypt(path);
   // Enciphering text cannot fail under a valid key; an empty name would
   // still stay inside the folder.
-  std::string name = "m" + (cipher ? *cipher : std::string()) + ".dat";
+  std::string name = "m";
+  if (cipher) name += *cipher;
+  name += ".dat";
   for (char& c : name)
     if (c == '/') c = '-';
   return name;

@@ -19,15 +19,23 @@ struct ToolRun {
 
 std::string Quote(const std::string& s) {
   std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
+  for (char c : s) {
+    if (c == '\'') q += "'\\''";
+    else q += c;
+  }
+  q += '\'';
+  return q;
 }
 
 ToolRun Tool(const std::vector<std::string>& args, const ScratchDir& dir) {
   std::string cmd = Quote(ORVANE_TOOL);
-  for (const auto& a : args) cmd += " " + Quote(a);
+  for (const auto& a : args) {
+    cmd += ' ';
+    cmd += Quote(a);
+  }
   const auto err_file = dir.path() / "stderr.txt";
-  cmd += " 2>" + Quote(err_file.string());
+  cmd += " 2>";
+  cmd += Quote(err_file.string());
   ToolRun r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;

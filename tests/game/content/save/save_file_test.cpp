@@ -117,11 +117,13 @@ TEST(SaveFile, HostileFilesFailWithAReason) {
     const char* name;
     std::string contents;
   };
+  std::string broken_line = Fixture("save/progress_full.dat");
+  broken_line.insert(broken_line.begin() + 20, '\n');
   const Case cases[] = {
       {"empty file", ""},
       {"encryption of the empty text", Fixture("save/empty_text.dat")},
       {"not Base64", "this is not base64!"},
-      {"Base64 with a line break", Fixture("save/progress_full.dat").insert(20, "\n")},
+      {"Base64 with a line break", broken_line},
       {"truncated", Fixture("save/progress_full.dat").substr(0, 64)},
       {"not whole blocks", "AAAA"},
       {"a JSON array", enc("[1,2,3]")},
