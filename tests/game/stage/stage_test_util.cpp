@@ -230,15 +230,15 @@ eng::GameObject* StageWorld::PlayerTemplate(const std::string& player_type, cons
     "components": [
       { "$type": "eng.Rigidbody", "isKinematic": true, "useGravity": false },
       { "$type": "eng.CapsuleCollider", "isTrigger": true, "radius": 0.3, "height": 1.8, "center": [0, 0.9, 0] },
-      { "$type": "Orvane.PlayableMovement", "_look_at_trans": { "ref": "View" }, "_rot_trans": { "ref": "Turn" } },
+      { "$type": "Orvane.PlayableMovement", "_look_at_trans": { "ref": "View", "component": "eng.Transform" }, "_rot_trans": { "ref": "Turn", "component": "eng.Transform" } },
       { "$type": "Orvane.Player",
         "_move": { "ref": "", "component": "Orvane.PlayableMovement" },
         "_slasher_origin": { "ref": "Slasher", "component": "Orvane.SlasherBase" },
         "_slow_field": { "ref": "View/SlowField", "component": "Orvane.PlayerSlowField" },
         "_game_over": { "ref": "HitBox", "component": "Orvane.PlayerGameOver" },
         "_sword_anim": { "ref": "View/Sword", "component": "Orvane.SwordAnimation" },
-        "_camera_point": { "ref": "View/CameraPoint" },
-        "_model_root": { "ref": "Turn/ModelRoot" } } ],
+        "_camera_point": { "ref": "View/CameraPoint", "component": "eng.Transform" },
+        "_model_root": { "ref": "Turn/ModelRoot", "component": "eng.Transform" } } ],
     "children": [
       { "name": "Turn", "children": [ { "name": "ModelRoot" } ] },
       { "name": "View", "children": [
