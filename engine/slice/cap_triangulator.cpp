@@ -73,7 +73,18 @@ void CapTriangulator::Remove(uint32_t p) {
   if (n.reflex) {
     n.reflex = false;
     --reflexLeft_;
+    Unfile(n);
   }
+}
+
+// Takes a vertex out of the grid by moving its cell's last entry into its place.
+void CapTriangulator::Unfile(Node& n) {
+  if (n.filedAt == kNil) return;
+  const size_t cell = size_t(CellY(n.y)) * size_t(grid_) + size_t(CellX(n.x));
+  const uint32_t last = --cellEnd_[cell];
+  filed_[n.filedAt] = filed_[last];
+  nodes_[filed_[n.filedAt].node].filedAt = n.filedAt;
+  n.filedAt = kNil;
 }
 
 // Clipping an ear only ever shrinks its neighbours' angles, so a reflex vertex
@@ -83,6 +94,7 @@ void CapTriangulator::Recheck(uint32_t p) {
   if (n.reflex && Area2(n.prev, p, n.next) > 0) {
     n.reflex = false;
     --reflexLeft_;
+    Unfile(n);
   }
 }
 
@@ -92,6 +104,7 @@ uint32_t CapTriangulator::Split(uint32_t a, uint32_t b) {
   Node ca = nodes_[a], cb = nodes_[b];
   uint32_t a2 = uint32_t(nodes_.size()), b2 = a2 + 1;
   ca.reflex = cb.reflex = false;
+  ca.filedAt = cb.filedAt = kNil;
   nodes_.push_back(ca);
   nodes_.push_back(cb);
   uint32_t an = nodes_[a].next, bp = nodes_[b].prev;
@@ -122,28 +135,40 @@ void CapTriangulator::Index(uint32_t start) {
   do {
     Node& n = nodes_[p];
     n.reflex = Area2(n.prev, p, n.next) <= 0;
+    n.filedAt = kNil;
     reflex += n.reflex;
     x0 = std::min(x0, n.x), y0 = std::min(y0, n.y), x1 = std::max(x1, n.x), y1 = std::max(y1, n.y);
     p = n.next;
   } while (p != start);
   reflexLeft_ = reflex;
-  grid_ = std::clamp(int(std::sqrt(double(reflex))), 1, 256);
+  grid_ = std::clamp(int(std::sqrt(double(reflex)) / 2), 1, 512);
   gridX_ = x0;
   gridY_ = y0;
   const double size = std::max(x1 - x0, y1 - y0);
   gridInv_ = size > 0 ? double(grid_) / size * (1 - 1e-9) : 0.0;
-  cells_.assign(size_t(grid_) * size_t(grid_), kNil);
+  // Counting sort by cell, rows in order: the cells of one row side by side.
+  const size_t cells = size_t(grid_) * size_t(grid_);
+  cellStart_.assign(cells + 1, 0);
+  p = start;
+  do {
+    const Node& n = nodes_[p];
+    if (n.reflex) ++cellStart_[size_t(CellY(n.y)) * size_t(grid_) + size_t(CellX(n.x)) + 1];
+    p = n.next;
+  } while (p != start);
+  for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+  filed_.resize(reflex);
   p = start;
   do {
     Node& n = nodes_[p];
-    n.cellNext = kNil;
     if (n.reflex) {
-      uint32_t& head = cells_[size_t(CellY(n.y)) * size_t(grid_) + size_t(CellX(n.x))];
-      n.cellNext = head;
-      head = p;
+      n.filedAt = cellStart_[size_t(CellY(n.y)) * size_t(grid_) + size_t(CellX(n.x))]++;
+      filed_[n.filedAt] = {n.x, n.y, p};
     }
     p = n.next;
   } while (p != start);
+  cellEnd_.assign(cellStart_.begin(), cellStart_.begin() + ptrdiff_t(cells));
+  for (size_t c = cells; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
+  cellStart_[0] = 0;
 }
 
 bool CapTriangulator::LocallyInside(uint32_t a, uint32_t b) const {
@@ -176,26 +201,66 @@ bool CapTriangulator::IsEar(uint32_t ear) const {
 }
 
 bool CapTriangulator::IsEarIndexed(uint32_t ear) {
-  uint32_t a = nodes_[ear].prev, c = nodes_[ear].next;
+  const uint32_t a = nodes_[ear].prev, c = nodes_[ear].next;
   if (Area2(a, ear, c) <= 0) return false;
   if (reflexLeft_ == 0) return true;
   const Node &A = nodes_[a], &B = nodes_[ear], &C = nodes_[c];
-  const int cx0 = CellX(std::min({A.x, B.x, C.x})), cx1 = CellX(std::max({A.x, B.x, C.x}));
-  const int cy0 = CellY(std::min({A.y, B.y, C.y})), cy1 = CellY(std::max({A.y, B.y, C.y}));
-  for (int cy = cy0; cy <= cy1; ++cy)
-    for (int cx = cx0; cx <= cx1; ++cx) {
-      uint32_t* link = &cells_[size_t(cy) * size_t(grid_) + size_t(cx)];
-      while (*link != kNil) {
-        const uint32_t p = *link;
-        Node& P = nodes_[p];
-        if (!P.reflex) {  // gone or turned convex since it was filed
-          *link = P.cellNext;
-          continue;
-        }
-        if (Blocks(p, a, ear, c)) return false;
-        link = &P.cellNext;
+  const double x0 = std::min({A.x, B.x, C.x}), x1 = std::max({A.x, B.x, C.x});
+  const double y0 = std::min({A.y, B.y, C.y}), y1 = std::max({A.y, B.y, C.y});
+  const int cy0 = CellY(y0), cy1 = CellY(y1);
+  // Row by row, only the cells the triangle reaches into: a thin slanted
+  // ear would otherwise sweep a whole square of empty cells.
+  const double cell = gridInv_ > 0 ? 1.0 / gridInv_ : 0.0;
+  const double slack = 1e-9 * (x1 - x0 + y1 - y0);
+  const Node* nodes = nodes_.data();
+  const int bx0 = CellX(x0), bx1 = CellX(x1);
+  const bool narrow = (bx1 - bx0 + 1) * (cy1 - cy0 + 1) <= 8;
+  // A level edge adds nothing: its ends belong to the other two edges too.
+  struct Edge {
+    double px, py, lo, hi, slope;  // slope: dx/dy
+  } edges[3];
+  int edgeCount = 0;
+  if (!narrow) {
+    const Node* corner[4] = {&A, &B, &C, &A};
+    for (int k = 0; k < 3; ++k) {
+      const Node &P = *corner[k], &Q = *corner[k + 1];
+      if (P.y != Q.y)
+        edges[edgeCount++] = {P.x, P.y, std::min(P.y, Q.y), std::max(P.y, Q.y), (Q.x - P.x) / (Q.y - P.y)};
+    }
+  }
+  for (int cy = cy0; cy <= cy1; ++cy) {
+    int cx0 = bx0, cx1 = bx1;
+    if (!narrow) {
+      const double ylo = std::max(y0, gridY_ + cy * cell) - slack, yhi = std::min(y1, gridY_ + (cy + 1) * cell) + slack;
+      double xlo = x1, xhi = x0;
+      for (int k = 0; k < edgeCount; ++k) {  // without branches: which edges reach a row is hard to guess
+        const Edge& e = edges[k];
+        const double ya = std::max(ylo, e.lo), yb = std::min(yhi, e.hi);
+        const double xa = e.px + (ya - e.py) * e.slope, xb = e.px + (yb - e.py) * e.slope;
+        const bool reaches = ya <= yb;
+        xlo = reaches ? std::min(xlo, std::min(xa, xb)) : xlo;
+        xhi = reaches ? std::max(xhi, std::max(xa, xb)) : xhi;
+      }
+      if (xlo > xhi) continue;
+      cx0 = CellX(xlo - slack);
+      cx1 = CellX(xhi + slack);
+    }
+    for (size_t cellAt = size_t(cy) * size_t(grid_) + size_t(cx0), cellStop = cellAt + size_t(cx1 - cx0) + 1;
+         cellAt < cellStop; ++cellAt)
+    for (const Filed *e = filed_.data() + cellStart_[cellAt], *stop = filed_.data() + cellEnd_[cellAt]; e < stop; ++e) {
+      // Without branches until a vertex is really inside: which ones are is
+      // hard to guess, and wrong guesses cost more than the arithmetic.
+      const double px = e->x, py = e->y;
+      const bool inside = (Orient(A.x, A.y, B.x, B.y, px, py) >= 0) & (Orient(B.x, B.y, C.x, C.y, px, py) >= 0) &
+                          (Orient(C.x, C.y, A.x, A.y, px, py) >= 0);
+      // Copies of the ear's own corners, left by hole bridges, do not count.
+      const bool corner = ((px == A.x) & (py == A.y)) | ((px == B.x) & (py == B.y)) | ((px == C.x) & (py == C.y));
+      if (inside & !corner) {
+        const Node& P = nodes[e->node];
+        if (P.reflex && Area2(P.prev, e->node, P.next) <= 0) return false;
       }
     }
+  }
   return true;
 }
 
@@ -348,7 +413,7 @@ bool CapTriangulator::EliminateHoles(std::span<const Point2> points, std::span<c
   holes_.clear();
   for (size_t r = 1; r < rings.size(); ++r) {
     if (rings[r].count < 3) return false;
-    uint32_t start = Link(points, indices.subspan(rings[r].start, rings[r].count));
+    uint32_t start = Straighten(Link(points, indices.subspan(rings[r].start, rings[r].count)), points.size());
     uint32_t left = start;
     for (uint32_t p = nodes_[start].next; p != start; p = nodes_[p].next)
       if (nodes_[p].x < nodes_[left].x || (nodes_[p].x == nodes_[left].x && nodes_[p].y < nodes_[left].y)) left = p;
@@ -364,19 +429,118 @@ bool CapTriangulator::EliminateHoles(std::span<const Point2> points, std::span<c
   return true;
 }
 
+// Takes out the vertices that lie on a straight line between their
+// neighbours (a cut across quads leaves one on every diagonal): they change
+// nothing about the shape, and clipping without them is about twice as
+// fast. A run is only taken out when every vertex in it lies on the line
+// between the run's kept ends, so a finely divided curve keeps its shape.
+uint32_t CapTriangulator::Straighten(uint32_t start, size_t pointCount) {
+  straight_.resize(nodes_.size());
+  size_t n = 0, flagged = 0;
+  uint32_t p = start;
+  do {
+    const Node &A = nodes_[nodes_[p].prev], &B = nodes_[p], &C = nodes_[nodes_[p].next];
+    const double abx = B.x - A.x, aby = B.y - A.y, bcx = C.x - B.x, bcy = C.y - B.y;
+    const double cross = abx * bcy - aby * bcx, dot = abx * bcx + aby * bcy;
+    const double lab2 = abx * abx + aby * aby, lbc2 = bcx * bcx + bcy * bcy;
+    const bool flat = lab2 > 0 && lbc2 > 0 && dot > 0 && cross * cross <= 1e-12 * lab2 * lbc2;
+    straight_[p] = flat;
+    flagged += flat;
+    ++n;
+    p = B.next;
+  } while (p != start);
+  if (flagged == 0 || n - flagged < 3) return start;
+
+  // Start from a kept vertex and walk the runs.
+  while (straight_[start]) start = nodes_[start].next;
+  p = start;
+  do {
+    uint32_t q = nodes_[p].next;
+    if (!straight_[q]) {
+      p = q;
+      continue;
+    }
+    uint32_t end = q;
+    while (straight_[end]) end = nodes_[end].next;
+    const Node &K0 = nodes_[p], &K1 = nodes_[end];
+    const double dx = K1.x - K0.x, dy = K1.y - K0.y, len2 = dx * dx + dy * dy;
+    bool straight = len2 > 0;
+    for (uint32_t r = q; r != end && straight; r = nodes_[r].next)
+      straight = std::fabs(dx * (nodes_[r].y - K0.y) - dy * (nodes_[r].x - K0.x)) <= 1e-6 * len2;
+    if (straight) {
+      if (runOf_.size() < pointCount) {
+        runOf_.resize(pointCount);
+        runStamp_.resize(pointCount, 0);
+      }
+      const uint32_t prior = runStamp_[K0.i] == runClock_ ? runOf_[K0.i] : kNil;
+      runStamp_[K0.i] = runClock_;
+      runOf_[K0.i] = uint32_t(runs_.size());
+      runs_.push_back({K0.i, K1.i, uint32_t(runNodes_.size()), 0, prior});
+      for (uint32_t r = q; r != end; r = nodes_[r].next) {
+        runNodes_.push_back(nodes_[r].i);
+        nodes_[r].alive = false;
+        ++runs_.back().count;
+      }
+      nodes_[p].next = end;
+      nodes_[end].prev = p;
+    }
+    p = end;
+  } while (p != start);
+  return start;
+}
+
+// Puts the straight runs back: the one triangle on each shortened edge
+// becomes a fan from its far corner over the run.
+bool CapTriangulator::PutBack(size_t firstTriangle) {
+  if (runs_.empty()) return true;
+  std::vector<uint32_t>& out = *out_;
+  size_t placed = 0;
+  // A triangle may hold two shortened edges; the fan made for one keeps the
+  // other in one of its triangles, which are looked at in turn.
+  for (size_t t = firstTriangle; t < out.size(); t += 3)
+    for (int k = 0; k < 3; ++k) {
+      const uint32_t u = out[t + size_t(k)], v = out[t + size_t((k + 1) % 3)], w = out[t + size_t((k + 2) % 3)];
+      if (u >= runStamp_.size() || runStamp_[u] != runClock_) continue;
+      Run* it = nullptr;
+      for (uint32_t r = runOf_[u]; r != kNil && !it; r = runs_[r].sameFrom)
+        if (runs_[r].to == v && runs_[r].count) it = &runs_[r];
+      if (!it) continue;
+      const uint32_t* run = runNodes_.data() + it->start;
+      out[t] = u;
+      out[t + 1] = run[0];
+      out[t + 2] = w;
+      for (uint32_t j = 0; j < it->count; ++j) {
+        out.push_back(run[j]);
+        out.push_back(j + 1 < it->count ? run[j + 1] : v);
+        out.push_back(w);
+      }
+      it->count = 0;  // each edge belongs to one triangle
+      ++placed;
+      k = -1;  // look at this triangle again
+    }
+  return placed == runs_.size();
+}
+
 bool CapTriangulator::Triangulate(std::span<const Point2> points, std::span<const uint32_t> indices,
                                   std::span<const CapRing> rings, std::vector<uint32_t>& out) {
   out_ = &out;
   nodes_.clear();
+  runs_.clear();
+  runNodes_.clear();
   if (rings.empty()) return true;
   if (rings[0].count < 3) return false;
-  uint32_t outer = Link(points, indices.subspan(rings[0].start, rings[0].count));
+  const size_t first = out.size();
+  if (++runClock_ == 0) {
+    std::fill(runStamp_.begin(), runStamp_.end(), 0u);
+    runClock_ = 1;
+  }
+  uint32_t outer = Straighten(Link(points, indices.subspan(rings[0].start, rings[0].count)), points.size());
   if (rings.size() > 1 && !EliminateHoles(points, indices, rings, outer)) return false;
 
   reflexLeft_ = 0;
   indexed_ = nodes_.size() > 32;
   if (indexed_) Index(outer);
-  return Clip(outer, 0);
+  return Clip(outer, 0) && PutBack(first);
 }
 
 }  // namespace eng

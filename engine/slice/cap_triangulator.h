@@ -36,16 +36,31 @@ class CapTriangulator {
     double x, y;
     uint32_t i;  // point index
     uint32_t prev, next;
-    uint32_t cellNext;  // next reflex vertex in the same grid cell
-    bool alive;         // still in a ring
-    bool reflex;        // counted among the reflex (or flat) vertices
+    uint32_t filedAt;  // its entry in filed_, or kNil
+    bool alive;        // still in a ring
+    bool reflex;       // counted among the reflex (or flat) vertices
+  };
+  // A reflex vertex filed in the grid, with its position at hand so that a
+  // scan reads one run of memory per grid row.
+  struct Filed {
+    double x, y;
+    uint32_t node;
   };
   struct HoleStart {
     double x, y;
     uint32_t node;
   };
+  // A straight run of vertices taken out before clipping: the kept ends of
+  // the edge they lie on, and where the run sits in runNodes_.
+  struct Run {
+    uint32_t from, to;  // the kept points at its ends
+    uint32_t start, count;
+    uint32_t sameFrom;  // another run from the same point (bridged copies), or kNil
+  };
 
   uint32_t Link(std::span<const Point2> points, std::span<const uint32_t> ring);
+  uint32_t Straighten(uint32_t start, size_t pointCount);
+  bool PutBack(size_t firstTriangle);
   uint32_t Split(uint32_t a, uint32_t b);
   void Remove(uint32_t p);
   bool EliminateHoles(std::span<const Point2> points, std::span<const uint32_t> indices,
@@ -55,6 +70,7 @@ class CapTriangulator {
   int CellX(double x) const;
   int CellY(double y) const;
   void Recheck(uint32_t p);
+  void Unfile(Node& n);
   bool Clip(uint32_t ear, int depth);
   bool IsEar(uint32_t ear) const;
   bool IsEarIndexed(uint32_t ear);
@@ -68,7 +84,13 @@ class CapTriangulator {
 
   std::vector<Node> nodes_;
   std::vector<HoleStart> holes_;
-  std::vector<uint32_t> cells_;
+  std::vector<Run> runs_;
+  std::vector<uint32_t> runNodes_;
+  std::vector<uint8_t> straight_;
+  std::vector<uint32_t> runOf_, runStamp_;  // per point: the runs starting there
+  uint32_t runClock_ = 0;
+  std::vector<uint32_t> cellStart_, cellEnd_;  // per cell, row by row: its entries in filed_
+  std::vector<Filed> filed_;
   std::vector<uint32_t>* out_ = nullptr;
   double gridX_ = 0, gridY_ = 0, gridInv_ = 0;
   int grid_ = 1;

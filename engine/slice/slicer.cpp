@@ -138,13 +138,13 @@ bool Slicer::Impl::Cut(const SliceInput& mesh, const SlicePlane& plane, SliceOut
   side.resize(T);
   int anyPos = 0, anyNeg = 0, anyZero = 0;
   const Vector3* points = weld->points.data();
-  int8_t* sides = side.data();
+  uint8_t* sides = side.data();
   // Locals, as the byte stores below could otherwise alias the members.
   const double n0 = n[0], n1 = n[1], n2 = n[2], off = offset, e = eps;
   for (uint32_t t = 0, count = T; t < count; ++t) {
     const double d = n0 * points[t].x + n1 * points[t].y + n2 * points[t].z - off;
     const int above = d > e, below = d < -e;
-    sides[t] = int8_t(above - below);
+    sides[t] = uint8_t(above | (below << 1) | ((above | below) ^ 1) << 2);  // kAbove, kBelow or kOnPlane
     anyPos |= above;
     anyNeg |= below;
     anyZero |= !(above | below);
@@ -241,6 +241,8 @@ bool Slicer::Impl::Split(SliceOutput& out) {
   for (int s = 0; s < 2; ++s) {
     triCount[s] = 0;
     Reserve(s, 2 * inputTriangles);
+    if (used[s].size() < V) used[s].resize(V, 0);
+    NextStamp(used[s], usedClock[s]);
     subStart[s].clear();
     planeEdges[s].clear();
   }
@@ -254,26 +256,35 @@ bool Slicer::Impl::Split(SliceOutput& out) {
     // Most triangles lie wholly on one side: they take the short way, with
     // everything they touch in locals.
     const uint32_t* tp = topo;
-    const int8_t* sd = side.data();
+    const uint8_t* sd = side.data();
     const uint32_t V = this->V;
     Tri* dst[2] = {tris[0].data(), tris[1].data()};
     size_t n0 = triCount[0], n1 = triCount[1];
+    uint32_t* mark0 = used[0].data();
+    uint32_t* mark1 = used[1].data();
+    const uint32_t clock0 = usedClock[0], clock1 = usedClock[1];
     for (size_t i = 0; i < count; i += 3) {
       const uint32_t a = ix[i], b = ix[i + 1], c = ix[i + 2];
       if ((a >= V) | (b >= V) | (c >= V)) return Fail(out, SliceStatus::BadMesh, "a triangle index is out of range");
       const uint32_t ta = tp[a], tb = tp[b], tc = tp[c];
-      if ((ta == tb) | (tb == tc) | (ta == tc)) continue;  // welded away to nothing
-      const int8_t sa = sd[ta], sb = sd[tb], sc = sd[tc];
-      if ((sa > 0) & (sb > 0) & (sc > 0)) {
+      // One bit per side: all three share it only when wholly on one side.
+      // (A triangle welded down to a line there stays; it was in the input.)
+      const uint8_t all = sd[ta] & sd[tb] & sd[tc];
+      if (all == kAbove) {
         dst[0][n0++] = {{a, b, c}, ta};
-      } else if ((sa < 0) & (sb < 0) & (sc < 0)) {
+        mark0[a] = mark0[b] = mark0[c] = clock0;
+      } else if (all == kBelow) {
         dst[1][n1++] = {{a, b, c}, ta};
+        mark1[a] = mark1[b] = mark1[c] = clock1;
       } else {
         triCount[0] = n0;
         triCount[1] = n1;
-        SplitTriangle(a, b, c, ta, tb, tc, sa, sb, sc);
+        if ((ta == tb) | (tb == tc) | (ta == tc)) continue;  // welded away to nothing
+        SplitTriangle(a, b, c, ta, tb, tc, Sign(sd[ta]), Sign(sd[tb]), Sign(sd[tc]));
         n0 = triCount[0];
         n1 = triCount[1];
+        mark0 = used[0].data();  // made vertices can grow the lists
+        mark1 = used[1].data();
       }
     }
     triCount[0] = n0;
@@ -310,7 +321,7 @@ void Slicer::Impl::SplitTriangle(uint32_t a0, uint32_t b0, uint32_t c0, uint32_t
         for (int k = 0; k < 3; ++k)
           if (s[k] != 0) AddPlaneEdge(to, t[(k + 1) % 3], t[(k + 2) % 3]);
     }
-    AddTri(to, v[0], v[1], v[2], t[0], t[1], t[2]);
+    AddTri(to, v[0], v[1], v[2], t[0]);
     return;
   }
 
@@ -320,9 +331,9 @@ void Slicer::Impl::SplitTriangle(uint32_t a0, uint32_t b0, uint32_t c0, uint32_t
     uint32_t z = v[k], p = v[(k + 1) % 3], q = v[(k + 2) % 3];
     int sp = s[(k + 1) % 3] > 0 ? 0 : 1;
     uint32_t m = CutVertex(p, q);
-    uint32_t tz = t[k], tp = t[(k + 1) % 3], tq = t[(k + 2) % 3], tm = xTopo[m - V];
-    AddTri(sp, z, p, m, tz, tp, tm);
-    AddTri(1 - sp, z, m, q, tz, tm, tq);
+    uint32_t tz = t[k], tm = xTopo[m - V];
+    AddTri(sp, z, p, m, tz);
+    AddTri(1 - sp, z, m, q, tz);
     AddPlaneEdge(sp, tm, tz);
     AddPlaneEdge(1 - sp, tz, tm);
     return;
@@ -333,9 +344,9 @@ void Slicer::Impl::SplitTriangle(uint32_t a0, uint32_t b0, uint32_t c0, uint32_t
   uint32_t a = v[k], b = v[(k + 1) % 3], c = v[(k + 2) % 3];
   int sa = s[k] > 0 ? 0 : 1;
   uint32_t mab = CutVertex(a, b), mac = CutVertex(a, c);
-  uint32_t ta = t[k], tb = t[(k + 1) % 3], tc = t[(k + 2) % 3];
+  uint32_t ta = t[k], tb = t[(k + 1) % 3];
   uint32_t tab = xTopo[mab - V], tac = xTopo[mac - V];
-  AddTri(sa, a, mab, mac, ta, tab, tac);
+  AddTri(sa, a, mab, mac, ta);
   AddPlaneEdge(sa, tab, tac);
   AddPlaneEdge(1 - sa, tac, tab);
   // Split the quad along its shorter diagonal.
@@ -343,11 +354,11 @@ void Slicer::Impl::SplitTriangle(uint32_t a0, uint32_t b0, uint32_t c0, uint32_t
   const Vector3& pc = weld->points[t[(k + 2) % 3]];
   Vector3 d1 = xPos[mab - V] - pc, d2 = pb - xPos[mac - V];
   if (glm::dot(d1, d1) <= glm::dot(d2, d2)) {
-    AddTri(1 - sa, mab, b, c, tab, tb, tc);
-    AddTri(1 - sa, mab, c, mac, tab, tc, tac);
+    AddTri(1 - sa, mab, b, c, tab);
+    AddTri(1 - sa, mab, c, mac, tab);
   } else {
-    AddTri(1 - sa, mab, b, mac, tab, tb, tac);
-    AddTri(1 - sa, b, c, mac, tb, tc, tac);
+    AddTri(1 - sa, mab, b, mac, tab);
+    AddTri(1 - sa, b, c, mac, tb);
   }
 }
 

@@ -55,12 +55,16 @@ bool Slicer::Impl::BuildCaps(SliceOutput& out) {
   e2[2] = w[0] * e1[1] - w[1] * e1[0];
   capNormal = Vector3(float(w[0]), float(w[1]), float(w[2]));
 
-  if (!Boundaries(out)) return false;
   subStart[0].push_back(uint32_t(triCount[0]));
   subStart[1].push_back(uint32_t(triCount[1]));
-  if (!boundary[1].empty()) {
-    if (!ChainLoops(out) || !Triangulate(out)) return false;
-    EmitCaps();
+  loops.clear();
+  loopTopo.clear();
+  if (!planeEdges[1].empty() || !planeEdges[0].empty()) {
+    if (!QuickLoops() && (!Boundaries(out) || !ChainLoops(out))) return false;
+    if (!loops.empty()) {
+      if (!Triangulate(out)) return false;
+      EmitCaps();
+    }
   }
   subStart[0].push_back(uint32_t(triCount[0]));
   subStart[1].push_back(uint32_t(triCount[1]));
@@ -97,6 +101,42 @@ bool Slicer::Impl::Boundaries(SliceOutput& out) {
   std::sort(boundary[1].begin(), boundary[1].end());
   if (mirrored != boundary[1])
     return Fail(out, SliceStatus::OpenOutline, "the mesh is open or not manifold where the plane cuts it");
+  return true;
+}
+
+// When no vertex lies on the plane, the edges in it all come from crossed
+// triangles, in pairs of opposite directions, one per side; on a manifold
+// mesh each cut point then starts exactly one edge and the loops can be
+// followed without sorting. Anything else goes the general way.
+bool Slicer::Impl::QuickLoops() {
+  if (anyOnPlane) return false;
+  const std::vector<uint64_t>& edges = planeEdges[1];
+  const size_t k = edges.size();
+  NextStamp(topoStamp, stamp);
+  for (size_t i = 0; i < k; ++i) {
+    if (Mark(From(edges[i])) != kNone) return false;
+    SetMark(From(edges[i]), uint32_t(i));
+  }
+  edgeUsed.assign(k, 0);
+  loops.clear();
+  loopTopo.clear();
+  for (size_t i = 0; i < k; ++i) {
+    if (edgeUsed[i]) continue;
+    const uint32_t start = From(edges[i]);
+    const uint32_t first = uint32_t(loopTopo.size());
+    for (size_t cur = i;;) {
+      edgeUsed[cur] = 1;
+      loopTopo.push_back(From(edges[cur]));
+      const uint32_t v = To(edges[cur]);
+      if (v == start) break;
+      const uint32_t next = Mark(v);
+      if (next == kNone || edgeUsed[next]) return false;
+      cur = next;
+    }
+    const uint32_t count = uint32_t(loopTopo.size()) - first;
+    if (count < 3) return false;
+    loops.push_back({first, count});
+  }
   return true;
 }
 
@@ -310,8 +350,8 @@ void Slicer::Impl::EmitCaps() {
       }
       c[k] = x;
     }
-    AddTri(0, c[0], c[1], c[2], tt[0], tt[1], tt[2]);
-    AddTri(1, c[0] + 1, c[2] + 1, c[1] + 1, tt[0], tt[2], tt[1]);
+    AddTri(0, c[0], c[1], c[2], tt[0]);
+    AddTri(1, c[0] + 1, c[2] + 1, c[1] + 1, tt[0]);
   }
 }
 

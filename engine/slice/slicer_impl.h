@@ -33,10 +33,12 @@ struct Slicer::Impl {
   uint32_t CutVertex(uint32_t va, uint32_t vb);
   uint32_t MakeCutVertex(uint32_t k, uint32_t v0, uint32_t v1);
   // A triangle for a side.
-  void AddTri(int side, uint32_t a, uint32_t b, uint32_t c, uint32_t ta, uint32_t tb, uint32_t tc) {
+  void AddTri(int side, uint32_t a, uint32_t b, uint32_t c, uint32_t ta) {
     tris[side][triCount[side]++] = {{a, b, c}, ta};
-    (void)tb;
-    (void)tc;
+    std::vector<uint32_t>& mark = used[side];
+    const uint32_t top = std::max(a, std::max(b, c));
+    if (top >= mark.size()) mark.resize(size_t(top) * 2 + 1, 0);
+    mark[a] = mark[b] = mark[c] = usedClock[side];
   }
   // Roots are always the smallest id of their set, so no id's parent is
   // larger than itself and one pass in order flattens the whole forest.
@@ -72,6 +74,7 @@ struct Slicer::Impl {
   bool BuildCaps(SliceOutput& out);
   bool Boundaries(SliceOutput& out);
   bool ChainLoops(SliceOutput& out);
+  bool QuickLoops();
   bool Triangulate(SliceOutput& out);
   void EmitCaps();
   Point2 Project(const Vector3& p) const;
@@ -115,7 +118,10 @@ struct Slicer::Impl {
   double e1[3] = {0, 0, 0}, e2[3] = {0, 0, 0};  // cap plane basis, e1 x e2 = -n
   Vector3 capNormal{0, 0, 0};                   // of the positive side's cap: -n
 
-  std::vector<int8_t> side;  // -1, 0 (on the plane), +1
+  // Per welded vertex, one bit for where it lies.
+  static constexpr uint8_t kAbove = 1, kBelow = 2, kOnPlane = 4;
+  static int8_t Sign(uint8_t side) { return side == kAbove ? 1 : (side == kBelow ? -1 : 0); }
+  std::vector<uint8_t> side;
 
   // Cut edges, numbered k: topological id T + k, its point and factor, and
   // the vertices made on it (one per pair of attribute vertices).
@@ -142,6 +148,8 @@ struct Slicer::Impl {
   };
   std::vector<Tri> tris[2];           // [0] positive side, [1] negative side
   size_t triCount[2] = {0, 0};
+  std::vector<uint32_t> used[2];      // per vertex: stamped when a side's triangle uses it
+  uint32_t usedClock[2] = {0, 0};
   std::vector<uint32_t> subStart[2];  // first triangle of each input sub-mesh, of the cap, then the end
   std::vector<uint64_t> planeEdges[2];
   std::vector<uint64_t> boundary[2];
@@ -168,7 +176,12 @@ struct Slicer::Impl {
   std::vector<uint8_t> compSplit;  // per part: its pieces need the forest
   std::vector<uint32_t> triPiece;
   std::vector<uint32_t> listFill;  // per piece and sub-mesh: indices written so far
-  std::vector<uint32_t> touched, touchedPiece;  // vertices in the order first numbered, and their pieces
+  // A side's vertices in the order numbered, in runs of one piece.
+  struct VertexRun {
+    uint32_t start, count, piece;
+  };
+  std::vector<uint32_t> touched;
+  std::vector<VertexRun> vertexRuns;
   size_t touchedCount = 0;
   std::vector<uint32_t> rootStamp, rootPiece;
   std::vector<uint32_t> vertStamp, vertLocal;

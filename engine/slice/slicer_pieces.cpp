@@ -47,16 +47,14 @@ void Slicer::Impl::BuildPieces(SliceOutput& out) {
   }
 
   // Each side numbers each vertex at most once.
-  if (touched.size() < 2 * VX) {
-    touched.resize(2 * VX);
-    touchedPiece.resize(2 * VX);
-  }
+  if (touched.size() < VX + 1) touched.resize(VX + 1);
   out.pieceCount = 0;
   pieceVertCount.clear();
   pieceTopoCount.clear();
   for (int s = 0; s < 2; ++s) {
     const size_t first = out.pieceCount;
     touchedCount = 0;
+    vertexRuns.clear();
     if (C == 1 && !anySplit)
       OnePiece(out, s);
     else
@@ -65,24 +63,19 @@ void Slicer::Impl::BuildPieces(SliceOutput& out) {
   }
 }
 
-// The whole side is one piece. Vertices are numbered in their input order:
-// mark the ones used, then count through them, which keeps the branches
-// predictable and the later copying sequential.
+// The whole side is one piece. Vertices are numbered in their input order,
+// counting through the ones the side's triangles stamped: that keeps the
+// branches predictable and the later copying sequential.
 void Slicer::Impl::OnePiece(SliceOutput& out, int s) {
   const Tri* list = tris[s].data();
-  const size_t count = triCount[s];
   const size_t VX = size_t(V) + xPos.size();
   const uint32_t pi = uint32_t(out.pieceCount);
   SlicePiece& piece = NewPiece(out, s);
-  NextStamp(vertStamp, vertClock);
-  uint32_t* stamps = vertStamp.data();
+  // Split and the caps stamped the vertices each side uses.
+  if (used[s].size() < VX) used[s].resize(VX, 0);
+  const uint32_t* stamps = used[s].data();
+  const uint32_t clock = usedClock[s];
   uint32_t* local = vertLocal.data();
-  const uint32_t clock = vertClock;
-  for (size_t i = 0; i < count; ++i) {
-    stamps[list[i].v[0]] = clock;
-    stamps[list[i].v[1]] = clock;
-    stamps[list[i].v[2]] = clock;
-  }
   uint32_t* order = touched.data() + touchedCount;
   uint32_t next = 0;
   for (uint32_t v = 0; v < VX; ++v) {  // without a branch: which are used is hard to guess
@@ -102,7 +95,7 @@ void Slicer::Impl::OnePiece(SliceOutput& out, int s) {
     }
   }
   pieceVertCount[pi] = next;
-  for (uint32_t i = 0; i < next; ++i) touchedPiece[touchedCount + i] = pi;
+  vertexRuns.push_back({uint32_t(touchedCount), next, pi});
   touchedCount += next;
 }
 
@@ -161,8 +154,9 @@ void Slicer::Impl::ManyPieces(SliceOutput& out, int s) {
     if (stamps[v] == clock) {
       const uint32_t pi = local[v];
       local[v] = pieceVertCount[pi]++;
-      touched[touchedCount] = v;
-      touchedPiece[touchedCount++] = pi;
+      if (vertexRuns.empty() || vertexRuns.back().piece != pi) vertexRuns.push_back({uint32_t(touchedCount), 0, pi});
+      ++vertexRuns.back().count;
+      touched[touchedCount++] = v;
     }
 
   // Index lists at their full length, then filled in place.
@@ -211,7 +205,6 @@ void Slicer::Impl::WriteVertices(SliceOutput& out, size_t firstPiece) {
   const Vector2* uvs = in->uvs.data();
   const Color* colors = in->colors.data();
   const uint32_t* order = touched.data();
-  const uint32_t* owner = touchedPiece.data();
   uint32_t* marks = topoStamp.data();
   uint32_t* markValue = topoValue.data();
   const uint32_t clock = stamp;
@@ -224,43 +217,58 @@ void Slicer::Impl::WriteVertices(SliceOutput& out, size_t firstPiece) {
   const Vector2* xUv = this->xUv.data();
   const Color* xColor = this->xColor.data();
   const uint32_t* xTopo = this->xTopo.data();
-  for (size_t i = 0; i < touchedCount;) {
-    const uint32_t p = owner[i];
-    size_t end = i + 1;
-    while (end < touchedCount && owner[end] == p) ++end;
+  for (const VertexRun& r : vertexRuns) {
+    const uint32_t p = r.piece;
+    const size_t i = r.start, end = size_t(r.start) + r.count;
+    // Within a run the vertex numbers rise: the input's come first, then
+    // the ones this cut made, so each list is copied in two plain loops.
+    const size_t split = size_t(std::lower_bound(order + i, order + end, V) - order);
+    const size_t n = end - i;
     SlicePiece& piece = out.pool[p];
-    Vector3* pos = piece.positions.data();
-    Vector3* nrm = piece.normals.data();
-    Vector2* uv = piece.uvs.data();
-    Color* col = piece.colors.data();
-    uint32_t* tid = piece.topology.data();
-    uint32_t at = pieceVertCount[p], topoCount = pieceTopoCount[p];
+    const uint32_t at = pieceVertCount[p];
+    const uint32_t* ov = order + i;
+    const size_t no = split - i;
+    Vector3* pos = piece.positions.data() + at;
+    uint32_t* tid = piece.topology.data() + at;
+    for (size_t k = 0; k < no; ++k) tid[k] = topo[ov[k]];
+    for (size_t k = no; k < n; ++k) tid[k] = xTopo[ov[k] - V];
+    for (size_t k = 0; k < no; ++k) pos[k] = points[tid[k]];
+    for (size_t k = no; k < n; ++k) pos[k] = xPos[ov[k] - V];
+    if (hasNormals) {
+      Vector3* nrm = piece.normals.data() + at;
+      for (size_t k = 0; k < no; ++k) nrm[k] = normals[ov[k]];
+      for (size_t k = no; k < n; ++k) nrm[k] = xNormal[ov[k] - V];
+    }
+    if (hasUvs) {
+      Vector2* uv = piece.uvs.data() + at;
+      for (size_t k = 0; k < no; ++k) uv[k] = uvs[ov[k]];
+      for (size_t k = no; k < n; ++k) uv[k] = xUv[ov[k] - V];
+    }
+    if (hasColors) {
+      Color* col = piece.colors.data() + at;
+      for (size_t k = 0; k < no; ++k) col[k] = colors[ov[k]];
+      for (size_t k = no; k < n; ++k) col[k] = xColor[ov[k] - V];
+    }
     float lx = piece.boundsMin.x, ly = piece.boundsMin.y, lz = piece.boundsMin.z;
     float hx = piece.boundsMax.x, hy = piece.boundsMax.y, hz = piece.boundsMax.z;
-    for (; i < end; ++i, ++at) {
-      const uint32_t v = order[i];
-      const bool original = v < V;
-      const uint32_t x = v - V;
-      const uint32_t t = original ? topo[v] : xTopo[x];
-      const float* q = original ? &points[t].x : &xPos[x].x;
-      const float qx = q[0], qy = q[1], qz = q[2];
-      float* w = &pos[at].x;
-      w[0] = qx, w[1] = qy, w[2] = qz;
-      lx = std::min(lx, qx), ly = std::min(ly, qy), lz = std::min(lz, qz);
-      hx = std::max(hx, qx), hy = std::max(hy, qy), hz = std::max(hz, qz);
-      if (hasNormals) nrm[at] = original ? normals[v] : xNormal[x];
-      if (hasUvs) uv[at] = original ? uvs[v] : xUv[x];
-      if (hasColors) col[at] = original ? colors[v] : xColor[x];
+    for (size_t k = 0; k < n; ++k) {
+      lx = std::min(lx, pos[k].x), ly = std::min(ly, pos[k].y), lz = std::min(lz, pos[k].z);
+      hx = std::max(hx, pos[k].x), hy = std::max(hy, pos[k].y), hz = std::max(hz, pos[k].z);
+    }
+    piece.boundsMin = Vector3(lx, ly, lz);
+    piece.boundsMax = Vector3(hx, hy, hz);
+    // Topological ids renumbered within the piece, in order of first use.
+    uint32_t topoCount = pieceTopoCount[p];
+    for (size_t k = 0; k < n; ++k) {
+      const uint32_t t = tid[k];
       if (marks[t] != clock) {
         marks[t] = clock;
         markValue[t] = topoCount++;
       }
-      tid[at] = markValue[t];
+      tid[k] = markValue[t];
     }
-    pieceVertCount[p] = at;
     pieceTopoCount[p] = topoCount;
-    piece.boundsMin = Vector3(lx, ly, lz);
-    piece.boundsMax = Vector3(hx, hy, hz);
+    pieceVertCount[p] = at + uint32_t(n);
   }
 }
 
