@@ -98,8 +98,9 @@ Routine SoundManager::LoadSound(std::string assetbundle_path, std::function<void
   auto clips = std::make_shared<std::vector<std::shared_ptr<eng::AudioClip>>>();
   {
     LoadCount loading(this, &SoundManager::_loading_count);
-    co_yield held.loader->LoadAllAssetsRoutine<eng::AudioClip>(
+    Routine load = held.loader->LoadAllAssetsRoutine<eng::AudioClip>(
         [clips](std::vector<std::shared_ptr<eng::AudioClip>> all) { *clips = std::move(all); });
+    co_yield load;
   }
   SoundList added;
   for (const auto& clip : *clips) {

@@ -5,7 +5,8 @@
 //
 //   auto loader = AssetBundleLoader::Create("AssetBundles/InApp/Parameter");
 //   co_yield loader;
-//   co_yield loader->LoadAssetRoutine<eng::TextAsset>("stage_table", [&](auto text) { ... });
+//   Routine load = loader->LoadAssetRoutine<eng::TextAsset>("stage_table", [&](auto text) { ... });
+//   co_yield load;  // never a lambda inside the co_yield itself (see routine.h)
 //   loader->Dispose();
 //
 // Loading is spread over frames: at most 6 bundle files open at once, and at

@@ -95,8 +95,9 @@ Routine MasterDataManager::_ReadTable(AssetBundleLoader::Ref loader, const Maste
   _peak_async_count = std::max(_peak_async_count, _async_count);
 
   auto file = std::make_shared<std::shared_ptr<eng::TextAsset>>();
-  co_yield loader->LoadAssetRoutine<eng::TextAsset>(std::string(info->file_name),
-                                                    [file](std::shared_ptr<eng::TextAsset> a) { *file = std::move(a); });
+  Routine load = loader->LoadAssetRoutine<eng::TextAsset>(std::string(info->file_name),
+                                                         [file](std::shared_ptr<eng::TextAsset> a) { *file = std::move(a); });
+  co_yield load;
   const std::string source = std::string(PARAMETER_PATH) + "/" + std::string(info->file_name);
   if (!*file) {
     eng::Log::Debug("{}: no such table file; {} stays absent", source, info->class_name);

@@ -92,8 +92,9 @@ Routine MessageManager::Load(eResourceType resource_type) {
   LoaderRelease release{AssetBundleLoader::Create(std::string(RESOURCES_PATH))};
   while (release.loader->keepWaiting()) co_yield nullptr;
   auto text = std::make_shared<std::shared_ptr<eng::TextAsset>>();
-  co_yield release.loader->LoadAssetRoutine<eng::TextAsset>(
+  Routine load = release.loader->LoadAssetRoutine<eng::TextAsset>(
       file_name, [text](std::shared_ptr<eng::TextAsset> a) { *text = std::move(a); });
+  co_yield load;
   --_loading_count;
   if (!*text) {
     eng::Log::Debug("{}/{}: no message file; texts will be empty", RESOURCES_PATH, file_name);

@@ -5,8 +5,9 @@ namespace Orvane {
 ENG_REGISTER(SaveDataHolder)
 
 Routine SaveDataHolder::SystemLoad() {
-  co_yield Load<SystemSaveData>(
+  Routine load = Load<SystemSaveData>(
       std::string(SYSTEM_FILE), [this](SystemSaveData data) { system_data = std::move(data); }, true);
+  co_yield load;
   system_data.OnLoaded();
   _is_initialized = true;
 }

@@ -24,6 +24,12 @@
 // any coroutine whose first parameter is an eng::Object by reference. Lambdas
 // and pointer parameters are not watched.
 //
+// GCC 12 destroys a lambda passed inside a co_yield expression twice, so a
+// routine that takes a callback is bound to a local first:
+//   Routine load = loader->LoadAssetRoutine<T>(name, [&](auto a) { ... });
+//   co_yield load;
+// A source-rule test keeps the other form out of the tree.
+//
 // A step that throws ends the coroutine; `Advance` rethrows the failure once
 // to whoever advanced it, and the routine reads as finished from then on.
 #include <cstddef>

@@ -73,9 +73,10 @@ Routine MenuManager::Load(AssetBundleLoader::Ref loader, std::string file_name, 
   LoadScope scope(_loading_count);
   scope.Count();
   auto found = std::make_shared<std::shared_ptr<eng::PrefabAsset>>();
-  co_yield loader->LoadAssetRoutine<eng::PrefabAsset>(file_name, [found](std::shared_ptr<eng::PrefabAsset> a) {
+  Routine load = loader->LoadAssetRoutine<eng::PrefabAsset>(file_name, [found](std::shared_ptr<eng::PrefabAsset> a) {
     *found = std::move(a);
   });
+  co_yield load;
   scope.Uncount();
   const eng::GameObject* templ = *found ? (*found)->Template() : nullptr;
   if (!templ) {
