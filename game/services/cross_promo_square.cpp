@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/canvas/canvas.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "game/services/event_log.h"
+#include "game/ui/tween/tween_utility.h"
+#include "game/ui/widgets/camera_holder.h"
 
 namespace Orvane {
 
@@ -23,8 +26,20 @@ void CrossPromoSquare::ShowAt(eng::Vector2 screen_position) {
   const float w = float(std::max(eng::Screen::width(), 1));
   const float h = float(std::max(eng::Screen::height(), 1));
   _requested = {screen_position.x / w, screen_position.y / h};
+  // Drawn with the menus' camera, under the advert menu; as an overlay when there is none.
+  if (auto* canvas = GetComponent<eng::Canvas>()) {
+    if (eng::Camera* camera = CameraHolder::instance()->GetCamera("UICamera")) {
+      canvas->worldCamera = camera;
+      canvas->planeDistance = camera->nearClipPlane + 0.1f;
+    }
+  }
+  const bool was_shown = isShown();
   gameObject()->SetActive(true);
+  // The canvas takes the screen's size in its layout pass; have it now.
+  eng::Canvas::ForceUpdateCanvases();
   Place();
+  // A gentle pulse draws the eye, as a finished square does.
+  if (!was_shown) TweenUtility::PlayForward(TweenUtility::GetTweens(transform(), "any"), "any");
 }
 
 void CrossPromoSquare::Hide() { gameObject()->SetActive(false); }
@@ -43,7 +58,7 @@ void CrossPromoSquare::Place() {
     const eng::Vector2 panel = _panel->size();
     for (int axis = 0; axis < 2; ++axis) {
       const float span = axis == 0 ? canvas.x : canvas.y;
-      const float half = (axis == 0 ? panel.x : panel.y) * 0.5f;
+      const float half = (axis == 0 ? panel.x : panel.y) * 0.5f + std::max(_screen_margin, 0.0f);
       float& f = axis == 0 ? _fraction.x : _fraction.y;
       if (span <= 0) continue;
       const float lo = std::min(half / span, 0.5f);

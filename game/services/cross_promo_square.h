@@ -15,7 +15,9 @@ class CrossPromoSquare : public eng::Component {
   // The square itself, anchored where it is shown.
   eng::Ref<eng::RectTransform> _panel;
   eng::Ref<eng::Button> _button;
-  ENG_FIELDS(CrossPromoSquare, _panel, _button)
+  // Canvas units kept clear between the square and the screen's edges.
+  float _screen_margin = 16.0f;
+  ENG_FIELDS(CrossPromoSquare, _panel, _button, _screen_margin)
 
   // `screen_position`: pixels from the bottom left of the screen.
   void ShowAt(eng::Vector2 screen_position);
