@@ -65,9 +65,11 @@ void MiniCoroutine::Run() {
       if (nested && !_nest_table.contains(nested.get())) {
         Routine child = nested;
         _nest_table.insert(child, r);
-        Add(std::move(child));
+        // Out of its slot first: a child whose chain ends inside Add resumes
+        // the parent there, which must not read as still listed.
         _EmptySlot(i);
         ++_end_num;
+        Add(std::move(child));
       }
       continue;
     }

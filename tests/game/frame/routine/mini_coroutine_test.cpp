@@ -156,6 +156,30 @@ TEST(MiniCoroutine, AChildThatEndsOnItsFirstStepResumesItsParentInTheSameCall) {
   EXPECT_TRUE(list.nestTable().empty());
 }
 
+TEST(MiniCoroutine, AListedRoutineWhoseChildEndsAtOnceGoesOnInTheSameTick) {
+  Trace t;
+  MiniCoroutine list;
+  Routine child;
+  Routine parent = list.Add([](Trace& t, Routine& child) -> Routine {
+    t.Add("p1");
+    co_yield nullptr;
+    child = Steps(t, "c", 1);
+    co_yield child;
+    t.Add("p2");
+    co_yield nullptr;
+    t.Add("p3");
+  }(t, child));
+  Settle(list, t);
+  t.Take();
+  list.Run();
+  EXPECT_EQ(t.Take(), (Steps_t{"c1", "p2"})) << "the parent resumes as its child ends";
+  EXPECT_TRUE(list.IsExsits(parent));
+  EXPECT_TRUE(list.nestTable().empty());
+  list.Run();
+  EXPECT_EQ(t.Take(), (Steps_t{"p3"}));
+  EXPECT_FALSE(list.IsExsits(parent));
+}
+
 TEST(MiniCoroutine, ChainsDescendAndTheGrandparentCountsAsRunning) {
   Trace t;
   MiniCoroutine list;
