@@ -110,6 +110,7 @@ class VantrySDK {
     void StartSDK();
     void SetIsDebug(bool is_debug);
     bool isStarted() const { return _started; }
+    bool isDebug() const { return _debug; }
     bool hasDevKey() const { return !_dev_key.empty(); }
 
    private:

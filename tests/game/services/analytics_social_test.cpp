@@ -143,6 +143,7 @@ TEST_F(AttributionTest, StartsWithTheScenesKeyAndNeverWritesIt) {
   Frames(1);
   EXPECT_TRUE(VantrySDK::Attribution().isStarted());
   EXPECT_TRUE(VantrySDK::Attribution().hasDevKey());
+  EXPECT_TRUE(VantrySDK::Attribution().isDebug());
   EXPECT_EQ(Events(), (std::vector<std::string>{"attribution_init", "attribution_start"}));
   std::stringstream log;
   log << std::ifstream(EventLog::path()).rdbuf();

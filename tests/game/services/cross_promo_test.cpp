@@ -58,6 +58,9 @@ TEST_F(CrossPromoTest, TheSquareShowsWhereAskedAndStaysOnScreen) {
 }
 
 TEST_F(CrossPromoTest, WithoutTheTemplateOnlyTheStateIsKept) {
+  eng::AssetSettings empty;
+  empty.resourcesRoot = dir.path() / "no-content";
+  eng::Assets::current().Configure(empty);
   promo().RequestSquare();
   EXPECT_EQ(promo().square(), nullptr);
   promo().ShowSquare({10, 20});

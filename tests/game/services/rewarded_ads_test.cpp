@@ -107,7 +107,6 @@ TEST_F(RewardedAdsTest, TheVideoCountsDownAndFillsItsBar) {
   EXPECT_FALSE(video()->_countdown->activeSelf());
   for (int i = 0; i < 200 && Co::IsRun(open); ++i) Frames(1);
   EXPECT_TRUE(menu->IsGainReward()) << "the end card closes by itself";
-  auto events = Events();
   EXPECT_EQ(Count("rewarded_video_shown"), 1u);
   auto all = EventLog::ReadAll();
   EXPECT_EQ(all.back()["name"], "rewarded_video_finished");
