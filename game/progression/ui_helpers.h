@@ -25,6 +25,11 @@ inline bool IsShown(const eng::Ref<eng::GameObject>& object) {
   const eng::GameObject* g = object.get();
   return g && g->activeSelf();
 }
+template <class C>
+inline bool IsShownOf(const eng::Ref<C>& component) {
+  const C* c = component.get();
+  return c && c->gameObject()->activeSelf();
+}
 inline void SetText(const eng::Ref<eng::Text>& text, std::string value) {
   if (eng::Text* t = text.get()) t->text = std::move(value);
 }
