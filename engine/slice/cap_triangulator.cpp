@@ -266,31 +266,54 @@ bool CapTriangulator::IsEarIndexed(uint32_t ear) {
 
 // No proper ear left: clip a vertex that lies on the line through its
 // neighbours as a flat triangle (or drop a bridge's zero-length step), which
-// keeps every edge shared without a gap.
+// keeps every edge shared without a gap. Failing that, a corner whose
+// triangle is thinner than the outline's snapping grid: a zigzag a few float
+// steps wide, left where the cut ran through slivers, that can clip neither
+// way round; its triangle may be turned over by a trace of area.
 bool CapTriangulator::ClipFlat(uint32_t& ear) {
-  uint32_t b = ear;
-  do {
-    uint32_t a = nodes_[b].prev, c = nodes_[b].next;
-    const Node &A = nodes_[a], &B = nodes_[b], &C = nodes_[c];
-    if (B.i == A.i || B.i == C.i) {
-      Remove(b);
-      Recheck(a);
-      Recheck(c);
-      ear = c;
-      return true;
-    }
-    double ab = std::hypot(B.x - A.x, B.y - A.y), bc = std::hypot(C.x - B.x, C.y - B.y);
-    if (std::fabs(Area2(a, b, c)) <= 1e-9 * ab * bc) {
-      Emit(a, b, c);
-      Remove(b);
-      Recheck(a);
-      Recheck(c);
-      ear = c;
-      return true;
-    }
-    b = c;
-  } while (b != ear);
+  for (int pass = 0; pass < 2; ++pass) {
+    uint32_t b = ear;
+    do {
+      uint32_t a = nodes_[b].prev, c = nodes_[b].next;
+      const Node &A = nodes_[a], &B = nodes_[b], &C = nodes_[c];
+      if (B.i == A.i || B.i == C.i) {
+        Remove(b);
+        Recheck(a);
+        Recheck(c);
+        ear = c;
+        return true;
+      }
+      const double area = std::fabs(Area2(a, b, c));
+      const double ab2 = (B.x - A.x) * (B.x - A.x) + (B.y - A.y) * (B.y - A.y);
+      const double bc2 = (C.x - B.x) * (C.x - B.x) + (C.y - B.y) * (C.y - B.y);
+      if (pass == 0 ? area * area <= 1e-18 * ab2 * bc2 : area <= tinyArea2_) {
+        Emit(a, b, c);
+        Remove(b);
+        Recheck(a);
+        Recheck(c);
+        ear = c;
+        return true;
+      }
+      b = c;
+    } while (b != ear);
+  }
   return false;
+}
+
+// What is left when nothing else clips: if it encloses next to nothing (the
+// tangle of a few zigzags at the scale of float steps), a fan closes it; the
+// slicer's check of the cap's area judges the result.
+bool CapTriangulator::ClipRemnant(uint32_t start) {
+  double area = 0;
+  uint32_t p = start;
+  do {
+    const Node &A = nodes_[p], &B = nodes_[A.next];
+    area += A.x * B.y - B.x * A.y;
+    p = A.next;
+  } while (p != start);
+  if (!(std::fabs(area) <= remnantArea2_)) return false;
+  for (uint32_t b = nodes_[start].next; nodes_[b].next != start; b = nodes_[b].next) Emit(start, b, nodes_[b].next);
+  return true;
 }
 
 bool CapTriangulator::ValidDiagonal(uint32_t a, uint32_t b) const {
@@ -354,7 +377,7 @@ bool CapTriangulator::Clip(uint32_t ear, int depth) {
         stop = ear;
         continue;
       }
-      return SplitAndClip(ear, depth);
+      return ClipRemnant(ear) || SplitAndClip(ear, depth);
     }
   }
   return true;
@@ -422,9 +445,32 @@ bool CapTriangulator::EliminateHoles(std::span<const Point2> points, std::span<c
   std::sort(holes_.begin(), holes_.end(),
             [](const HoleStart& a, const HoleStart& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   for (const HoleStart& h : holes_) {
-    uint32_t bridge = FindBridge(h.node, outer);
+    // A hole that touches the ring is spliced in where it touches: bridged
+    // anywhere else, the ring would pass the touching point twice over
+    // without a bridge between, and ears could reach across it.
+    uint32_t bridge = kNil, at = h.node;
+    uint32_t q = h.node;
+    do {
+      const Node& Q = nodes_[q];
+      if (Q.i < pinStamp_.size() && pinStamp_[Q.i] == runClock_) {
+        uint32_t p = outer;
+        do {
+          if (nodes_[p].x == Q.x && nodes_[p].y == Q.y) {
+            bridge = p;
+            break;
+          }
+          p = nodes_[p].next;
+        } while (p != outer);
+      }
+      if (bridge != kNil) {
+        at = q;
+        break;
+      }
+      q = Q.next;
+    } while (q != h.node);
+    if (bridge == kNil) bridge = FindBridge(h.node, outer);
     if (bridge == kNil) return false;
-    Split(bridge, h.node);
+    Split(bridge, at);
   }
   return true;
 }
@@ -432,8 +478,11 @@ bool CapTriangulator::EliminateHoles(std::span<const Point2> points, std::span<c
 // Takes out the vertices that lie on a straight line between their
 // neighbours (a cut across quads leaves one on every diagonal): they change
 // nothing about the shape, and clipping without them is about twice as
-// fast. A run is only taken out when every vertex in it lies on the line
-// between the run's kept ends, so a finely divided curve keeps its shape.
+// fast. Also those huddled within a few float steps of the vertex before
+// them (a cut through slivers leaves such clusters, zigzagging at that
+// scale): they come back as slivers in a fan. A run is only taken out when
+// every vertex in it lies on the line between the run's kept ends, so a
+// finely divided curve keeps its shape.
 uint32_t CapTriangulator::Straighten(uint32_t start, size_t pointCount) {
   straight_.resize(nodes_.size());
   size_t n = 0, flagged = 0;
@@ -443,7 +492,10 @@ uint32_t CapTriangulator::Straighten(uint32_t start, size_t pointCount) {
     const double abx = B.x - A.x, aby = B.y - A.y, bcx = C.x - B.x, bcy = C.y - B.y;
     const double cross = abx * bcy - aby * bcx, dot = abx * bcx + aby * bcy;
     const double lab2 = abx * abx + aby * aby, lbc2 = bcx * bcx + bcy * bcy;
-    const bool flat = lab2 > 0 && lbc2 > 0 && dot > 0 && cross * cross <= 1e-12 * lab2 * lbc2;
+    // On the line between its neighbours, or huddled against the one before;
+    // never where a hole touches the outline, which the hole's bridge needs.
+    const bool flat = ((lab2 > 0 && lbc2 > 0 && dot > 0 && cross * cross <= 1e-10 * lab2 * lbc2) || lab2 <= huddle2_) &&
+                      !(B.i < pinStamp_.size() && pinStamp_[B.i] == runClock_);
     straight_[p] = flat;
     flagged += flat;
     ++n;
@@ -466,7 +518,8 @@ uint32_t CapTriangulator::Straighten(uint32_t start, size_t pointCount) {
     const double dx = K1.x - K0.x, dy = K1.y - K0.y, len2 = dx * dx + dy * dy;
     bool straight = len2 > 0;
     for (uint32_t r = q; r != end && straight; r = nodes_[r].next)
-      straight = std::fabs(dx * (nodes_[r].y - K0.y) - dy * (nodes_[r].x - K0.x)) <= 1e-6 * len2;
+      straight = std::fabs(dx * (nodes_[r].y - K0.y) - dy * (nodes_[r].x - K0.x)) <=
+                 std::max(1e-5 * len2, std::sqrt(huddle2_ * len2));
     if (straight) {
       if (runOf_.size() < pointCount) {
         runOf_.resize(pointCount);
@@ -534,7 +587,38 @@ bool CapTriangulator::Triangulate(std::span<const Point2> points, std::span<cons
     std::fill(runStamp_.begin(), runStamp_.end(), 0u);
     runClock_ = 1;
   }
-  uint32_t outer = Straighten(Link(points, indices.subspan(rings[0].start, rings[0].count)), points.size());
+  // The outline's size sets what counts as a sliver or a huddle of points.
+  const std::span<const uint32_t> outline = indices.subspan(rings[0].start, rings[0].count);
+  double x0 = points[outline[0]].x, y0 = points[outline[0]].y, x1 = x0, y1 = y0;
+  for (uint32_t i : outline)
+    x0 = std::min(x0, points[i].x), y0 = std::min(y0, points[i].y), x1 = std::max(x1, points[i].x),
+    y1 = std::max(y1, points[i].y);
+  const double extent = std::max(x1 - x0, y1 - y0);
+  tinyArea2_ = std::ldexp(extent * extent, -22);
+  huddle2_ = std::ldexp(extent * extent, -36);  // within 2^-18 of the size
+  remnantArea2_ = 0;
+  for (size_t k = 0; k < outline.size(); ++k) {
+    const Point2 &a = points[outline[k]], &b = points[outline[(k + 1) % outline.size()]];
+    remnantArea2_ += (a.x - x0) * (b.y - y0) - (b.x - x0) * (a.y - y0);
+  }
+  remnantArea2_ = std::ldexp(std::fabs(remnantArea2_), -18);
+
+  // Points where rings touch stay put.
+  if (rings.size() > 1) {
+    if (pinStamp_.size() < points.size()) pinStamp_.resize(points.size(), 0);
+    touch_.clear();
+    for (uint32_t r = 0; r < rings.size(); ++r)
+      for (uint32_t k = 0; k < rings[r].count; ++k) {
+        const uint32_t i = indices[rings[r].start + k];
+        touch_.push_back({points[i].x, points[i].y, r, i});
+      }
+    std::sort(touch_.begin(), touch_.end(),
+              [](const Touch& a, const Touch& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    for (size_t k = 1; k < touch_.size(); ++k)
+      if (touch_[k].x == touch_[k - 1].x && touch_[k].y == touch_[k - 1].y && touch_[k].ring != touch_[k - 1].ring)
+        pinStamp_[touch_[k].point] = pinStamp_[touch_[k - 1].point] = runClock_;
+  }
+  uint32_t outer = Straighten(Link(points, outline), points.size());
   if (rings.size() > 1 && !EliminateHoles(points, indices, rings, outer)) return false;
 
   reflexLeft_ = 0;

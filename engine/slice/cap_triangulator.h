@@ -23,7 +23,8 @@ struct CapRing {
 class CapTriangulator {
  public:
   // `rings[0]` is the outline (counter-clockwise), the rest are its holes
-  // (clockwise); each ring lists indices into `points`. Appends
+  // (clockwise); each ring lists indices into `points`, best snapped to a
+  // grid of about a float step (see the slicer's caps). Appends
   // counter-clockwise triangles as point indices to `out` and returns true, or
   // returns false when no sound triangulation was found (what was appended
   // then is to be discarded). Reuses its memory between calls.
@@ -77,6 +78,7 @@ class CapTriangulator {
   bool Blocks(uint32_t p, uint32_t a, uint32_t b, uint32_t c) const;
   bool ClipFlat(uint32_t& ear);
   bool SplitAndClip(uint32_t start, int depth);
+  bool ClipRemnant(uint32_t start);
   bool LocallyInside(uint32_t a, uint32_t b) const;
   bool ValidDiagonal(uint32_t a, uint32_t b) const;
   double Area2(uint32_t a, uint32_t b, uint32_t c) const;
@@ -88,11 +90,20 @@ class CapTriangulator {
   std::vector<uint32_t> runNodes_;
   std::vector<uint8_t> straight_;
   std::vector<uint32_t> runOf_, runStamp_;  // per point: the runs starting there
+  std::vector<uint32_t> pinStamp_;          // per point: where rings touch
+  struct Touch {
+    double x, y;
+    uint32_t ring, point;
+  };
+  std::vector<Touch> touch_;
   uint32_t runClock_ = 0;
   std::vector<uint32_t> cellStart_, cellEnd_;  // per cell, row by row: its entries in filed_
   std::vector<Filed> filed_;
   std::vector<uint32_t>* out_ = nullptr;
   double gridX_ = 0, gridY_ = 0, gridInv_ = 0;
+  double tinyArea2_ = 0;  // twice the area of a sliver a few snapping steps thin
+  double huddle2_ = 0;    // squared distance within which points count as one
+  double remnantArea2_ = 0;  // a remnant this small (twice its area) may be fanned
   int grid_ = 1;
   size_t reflexLeft_ = 0;
   bool indexed_ = false;

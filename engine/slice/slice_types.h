@@ -130,7 +130,7 @@ struct SliceSettings {
   // weld into one topological vertex.
   double weldTolerance = 1e-6;
   // Vertices closer to the plane than this fraction of the diagonal count as on it.
-  double planeTolerance = 1e-6;
+  double planeTolerance = 1e-5;
   // Cap texture coordinates: local-space units to one texture repeat.
   float capUvScale = 1.0f;
   Color capColor = Color::white();

@@ -153,6 +153,7 @@ bool Slicer::Impl::Cut(const SliceInput& mesh, const SlicePlane& plane, SliceOut
   if (!anyPos || !anyNeg) return Fail(out, SliceStatus::Missed, "the plane does not pass through the mesh");
 
   if (!Split(out)) return false;
+  MergeCoincidentPoints();
   if (triCount[0] == 0 || triCount[1] == 0)
     return Fail(out, SliceStatus::Missed, "the plane does not pass through the mesh");
   if (!BuildCaps(out)) return false;
@@ -180,8 +181,9 @@ uint32_t Slicer::Impl::CutVertex(uint32_t va, uint32_t vb) {
     const Vector3 &p = weld->points[lo], &q = weld->points[hi];
     const uint32_t k = uint32_t(cutPoints.size());
     *slot = k;
-    cutPoints.push_back(Vector3(float(p.x + (double(q.x) - p.x) * t), float(p.y + (double(q.y) - p.y) * t),
-                                float(p.z + (double(q.z) - p.z) * t)));
+    const glm::dvec3 exact(p.x + (double(q.x) - p.x) * t, p.y + (double(q.y) - p.y) * t, p.z + (double(q.z) - p.z) * t);
+    cutExact.push_back(exact);
+    cutPoints.push_back(Vector3(exact));
     cutT.push_back(t);
     cutComp.push_back(comp ? comp[lo] : 0u);
     const uint32_t x = MakeCutVertex(k, ta == lo ? va : vb, ta == lo ? vb : va);
@@ -229,6 +231,7 @@ bool Slicer::Impl::Split(SliceOutput& out) {
   for (int sm = 0; sm < S; ++sm) inputTriangles += in->subMeshes[sm].size() / 3;
   edgeTopo.Begin();
   cutPoints.clear();
+  cutExact.clear();
   cutT.clear();
   cutEdges.clear();
   cutAlts.clear();

@@ -27,8 +27,11 @@ void Slicer::Impl::NextStamp(std::vector<uint32_t>& stamps, uint32_t& clock) {
   }
 }
 
-Point2 Slicer::Impl::Project(const Vector3& p) const {
-  double x = double(p.x) - n[0] * offset, y = double(p.y) - n[1] * offset, z = double(p.z) - n[2] * offset;
+// Cut points go in unrounded: on a mesh far from the origin, float rounding
+// would wobble the outline by as much as its finer details.
+Point2 Slicer::Impl::Project(uint32_t t) const {
+  const glm::dvec3 p = t < T ? glm::dvec3(weld->points[t]) : cutExact[t - T];
+  const double x = p.x - capOrigin.x, y = p.y - capOrigin.y, z = p.z - capOrigin.z;
   return {x * e1[0] + y * e1[1] + z * e1[2], x * e2[0] + y * e2[1] + z * e2[2]};
 }
 
@@ -54,6 +57,8 @@ bool Slicer::Impl::BuildCaps(SliceOutput& out) {
   e2[1] = w[2] * e1[0] - w[0] * e1[2];
   e2[2] = w[0] * e1[1] - w[1] * e1[0];
   capNormal = Vector3(float(w[0]), float(w[1]), float(w[2]));
+  const glm::dvec3 mid = (glm::dvec3(weld->lo) + glm::dvec3(weld->hi)) * 0.5;
+  capOrigin = mid - glm::dvec3(n[0], n[1], n[2]) * Dist(Vector3(mid));
 
   subStart[0].push_back(uint32_t(triCount[0]));
   subStart[1].push_back(uint32_t(triCount[1]));
@@ -182,14 +187,14 @@ bool Slicer::Impl::ChainLoops(SliceOutput& out) {
           continue;
         }
         if (!projected) {
-          pu = Project(TopoPoint(u));
-          pv = Project(TopoPoint(v));
-          Point2 pw = Project(TopoPoint(To(edges[next])));
+          pu = Project(u);
+          pv = Project(v);
+          Point2 pw = Project(To(edges[next]));
           best = std::atan2((pv.x - pu.x) * (pw.y - pv.y) - (pv.y - pu.y) * (pw.x - pv.x),
                             (pv.x - pu.x) * (pw.x - pv.x) + (pv.y - pu.y) * (pw.y - pv.y));
           projected = true;
         }
-        Point2 pw = Project(TopoPoint(To(edges[j])));
+        Point2 pw = Project(To(edges[j]));
         double turn = std::atan2((pv.x - pu.x) * (pw.y - pv.y) - (pv.y - pu.y) * (pw.x - pv.x),
                                  (pv.x - pu.x) * (pw.x - pv.x) + (pv.y - pu.y) * (pw.y - pv.y));
         if (turn > best) {
@@ -223,17 +228,29 @@ bool InsideRing(const std::vector<Point2>& pts, CapRing r, Point2 p) {
 bool Slicer::Impl::Triangulate(SliceOutput& out) {
   const size_t E = loopTopo.size(), L = loops.size();
   loopPoints.resize(E);
-  for (size_t e = 0; e < E; ++e) loopPoints[e] = Project(TopoPoint(loopTopo[e]));
+  for (size_t e = 0; e < E; ++e) loopPoints[e] = Project(loopTopo[e]);
+  // Snap to a grid of 2^-24 of the outline's size, about a float step.
+  // Cutting through slivers left by earlier cuts gives clusters of points a
+  // few float steps apart that zigzag at that scale; on the grid many of them
+  // coincide, and the triangulation closes the rest with flat triangles
+  // instead of failing. A coarser grid would turn real thin triangles over.
+  double x0 = loopPoints[0].x, y0 = loopPoints[0].y, x1 = x0, y1 = y0;
+  for (const Point2& p : loopPoints) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  const double grid = std::ldexp(std::max(x1 - x0, y1 - y0), -24);
+  if (grid > 0)
+    for (Point2& p : loopPoints) p = {x0 + std::round((p.x - x0) / grid) * grid, y0 + std::round((p.y - y0) / grid) * grid};
   identity.resize(E);
   std::iota(identity.begin(), identity.end(), 0u);
 
   loopArea.resize(L);
   for (size_t l = 0; l < L; ++l) {
+    // About the loop's first point, as the triangles' areas will be.
     const CapRing r = loops[l];
+    const Point2 o = loopPoints[r.start];
     double a = 0;
     for (uint32_t i = 0, j = r.count - 1; i < r.count; j = i++) {
       const Point2 &p = loopPoints[r.start + j], &q = loopPoints[r.start + i];
-      a += p.x * q.y - q.x * p.y;
+      a += (p.x - o.x) * (q.y - o.y) - (q.x - o.x) * (p.y - o.y);
     }
     loopArea[l] = a / 2;
   }
@@ -313,7 +330,8 @@ bool Slicer::Impl::Triangulate(SliceOutput& out) {
       sum += a;
       sumAbs += std::fabs(a);
     }
-    const double slack = 1e-6 * expected + areaEps * double(capTris.size() - before);
+    // Slivers at the snapping grid may come out turned over by a trace.
+    const double slack = 1e-5 * expected + 16 * grid * std::max(x1 - x0, y1 - y0) + areaEps * double(capTris.size() - before);
     if (!(expected > 0) || std::fabs(sum - expected) > slack || sumAbs > expected + slack)
       return Fail(out, SliceStatus::CapFailed, "the cut's cap would overlap itself");
   }

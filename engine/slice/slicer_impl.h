@@ -32,6 +32,8 @@ struct Slicer::Impl {
                      int8_t sc);
   uint32_t CutVertex(uint32_t va, uint32_t vb);
   uint32_t MakeCutVertex(uint32_t k, uint32_t v0, uint32_t v1);
+  // slicer_merge.cpp
+  void MergeCoincidentPoints();
   // A triangle for a side.
   void AddTri(int side, uint32_t a, uint32_t b, uint32_t c, uint32_t ta) {
     tris[side][triCount[side]++] = {{a, b, c}, ta};
@@ -77,7 +79,8 @@ struct Slicer::Impl {
   bool QuickLoops();
   bool Triangulate(SliceOutput& out);
   void EmitCaps();
-  Point2 Project(const Vector3& p) const;
+  // Where a welded vertex or cut point lies in the plane's basis.
+  Point2 Project(uint32_t t) const;
   uint32_t Mark(uint32_t t) const { return t < topoStamp.size() && topoStamp[t] == stamp ? topoValue[t] : kNone; }
   void SetMark(uint32_t t, uint32_t value) {
     topoStamp[t] = stamp;
@@ -114,7 +117,7 @@ struct Slicer::Impl {
   double n[3] = {0, 0, 0};  // unit normal
   double offset = 0;        // n . point on the plane
   double eps = 0;           // distance counted as on the plane
-  Point2 origin2{};
+  glm::dvec3 capOrigin{0};  // on the plane, near the mesh: keeps cap coordinates small
   double e1[3] = {0, 0, 0}, e2[3] = {0, 0, 0};  // cap plane basis, e1 x e2 = -n
   Vector3 capNormal{0, 0, 0};                   // of the positive side's cap: -n
 
@@ -132,9 +135,20 @@ struct Slicer::Impl {
   };
   EdgeMap edgeTopo;  // sorted topological pair -> k
   std::vector<Vector3> cutPoints;
+  std::vector<glm::dvec3> cutExact;  // before rounding: caps are laid out from these
   std::vector<double> cutT;
   std::vector<CutEdge> cutEdges, cutAlts;
   std::vector<uint32_t> cutComp;  // connected part per cut edge
+  std::vector<uint32_t> alias;  // per cut edge: the id it merged into
+  std::vector<uint32_t> mergeIds, mergeGroup, groupFirst;
+  std::vector<Vector3> mergePoints;
+  struct Fin {
+    std::array<uint32_t, 3> t;  // sorted corners
+    bool flip;                  // they ran the other way round
+    uint32_t tri;
+  };
+  std::vector<Fin> fins;
+  std::vector<uint8_t> dropTri;
 
   // Vertices made by this cut, from V on.
   std::vector<Vector3> xPos, xNormal;

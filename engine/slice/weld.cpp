@@ -85,15 +85,34 @@ uint32_t Welder::InsertCell(int32_t x, int32_t y, int32_t z) {
 
 void Welder::Weld(std::span<const Vector3> positions, double relTolerance, WeldedMesh& out) {
   if (!Prepare(positions, out)) return;
-  const size_t n = positions.size();
-  out.topology.resize(n);
-
   const double tol = std::max(0.0, relTolerance) * out.diagonal;
+  // Cells twice the tolerance wide; the floor keeps cell numbers in range.
+  Run(positions, out.lo, tol, std::max(2.0 * tol, out.diagonal * 1e-9), out.topology, out.points);
+}
+
+void Welder::Group(std::span<const Vector3> positions, double tolerance, std::vector<uint32_t>& ids) {
+  ids.clear();
+  if (positions.empty()) return;
+  Vector3 lo = positions[0], hi = lo;
+  for (const Vector3& p : positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
+  const double dx = double(hi.x) - lo.x, dy = double(hi.y) - lo.y, dz = double(hi.z) - lo.z;
+  const double spread = std::sqrt(dx * dx + dy * dy + dz * dz);
+  const double tol = std::max(0.0, tolerance);
+  // Cells no finer than the spread allows, so that cell numbers fit.
+  double cell = std::max(2.0 * tol, spread * 1e-9);
+  if (!(cell > 0) || !std::isfinite(cell)) cell = 1;
+  Run(positions, lo, tol, cell, ids, groupReps_);
+}
+
+// A partner within the tolerance can only be in a point's own cell or in the
+// neighbour on the side of the cell's half the point falls in, so eight cells
+// cover it.
+void Welder::Run(std::span<const Vector3> positions, const Vector3& lo, double tol, double cell,
+                 std::vector<uint32_t>& ids, std::vector<Vector3>& reps) {
+  const size_t n = positions.size();
+  ids.resize(n);
+  reps.clear();
   const double tol2 = tol * tol;
-  // Cells twice the tolerance wide: a partner within the tolerance can only be
-  // in this cell or in the neighbour on the side of the cell's half the point
-  // falls in, so eight cells cover it. The floor keeps cell numbers in range.
-  const double cell = std::max(2.0 * tol, out.diagonal * 1e-9);
   const double inv = 1.0 / cell;
 
   size_t cap = 64;
@@ -105,8 +124,7 @@ void Welder::Weld(std::span<const Vector3> positions, double relTolerance, Welde
 
   for (size_t i = 0; i < n; ++i) {
     const Vector3 p = positions[i];
-    const double q[3] = {(double(p.x) - out.lo.x) * inv, (double(p.y) - out.lo.y) * inv,
-                         (double(p.z) - out.lo.z) * inv};
+    const double q[3] = {(double(p.x) - lo.x) * inv, (double(p.y) - lo.y) * inv, (double(p.z) - lo.z) * inv};
     int32_t c[3], o[3];
     for (int k = 0; k < 3; ++k) {
       double f = std::floor(q[k]);
@@ -118,7 +136,7 @@ void Welder::Weld(std::span<const Vector3> positions, double relTolerance, Welde
       uint32_t slot = FindCell(c[0] + ((m & 1) ? o[0] : 0), c[1] + ((m & 2) ? o[1] : 0), c[2] + ((m & 4) ? o[2] : 0));
       if (slot == kNone) continue;
       for (uint32_t r = cells_[slot].head; r != kNone; r = chain_[r]) {
-        const Vector3& s = out.points[r];
+        const Vector3& s = reps[r];
         double ex = double(s.x) - p.x, ey = double(s.y) - p.y, ez = double(s.z) - p.z;
         if (ex * ex + ey * ey + ez * ez <= tol2) {
           found = r;
@@ -127,13 +145,13 @@ void Welder::Weld(std::span<const Vector3> positions, double relTolerance, Welde
       }
     }
     if (found == kNone) {
-      found = uint32_t(out.points.size());
-      out.points.push_back(p);
+      found = uint32_t(reps.size());
+      reps.push_back(p);
       uint32_t slot = InsertCell(c[0], c[1], c[2]);
       chain_.push_back(cells_[slot].head);
       cells_[slot].head = found;
     }
-    out.topology[i] = found;
+    ids[i] = found;
   }
 }
 

@@ -54,6 +54,45 @@ void Bounds(const eng::SliceMesh& m, Vector3& lo, Vector3& hi) {
 
 double Volume(const SliceInput& m) { return eng::MeasureMesh(m).volume; }
 
+eng::SliceMesh Moved(eng::SliceMesh m, float scale, const Vector3& offset) {
+  for (Vector3& p : m.positions) p = p * scale + offset;
+  return m;
+}
+
+eng::SliceMesh Merged(const eng::SliceMesh& a, const eng::SliceMesh& b) {
+  eng::SliceMesh m = a;
+  const uint32_t base = uint32_t(a.positions.size());
+  m.positions.insert(m.positions.end(), b.positions.begin(), b.positions.end());
+  m.normals.insert(m.normals.end(), b.normals.begin(), b.normals.end());
+  m.uvs.insert(m.uvs.end(), b.uvs.begin(), b.uvs.end());
+  m.colors.insert(m.colors.end(), b.colors.begin(), b.colors.end());
+  for (uint32_t i : b.subMeshes.at(0)) m.subMeshes[0].push_back(base + i);
+  return m;
+}
+
+eng::SliceMesh Inverted(eng::SliceMesh m) {
+  for (auto& list : m.subMeshes)
+    for (size_t i = 0; i + 2 < list.size(); i += 3) std::swap(list[i + 1], list[i + 2]);
+  for (Vector3& n : m.normals) n = -n;
+  return m;
+}
+
+double CapArea(const SlicePiece& piece) {
+  double a = 0;
+  const auto& cap = piece.subMeshes.back();
+  for (size_t i = 0; i + 2 < cap.size(); i += 3)
+    a += glm::length(glm::cross(piece.positions[cap[i + 1]] - piece.positions[cap[i]],
+                                piece.positions[cap[i + 2]] - piece.positions[cap[i]])) /
+         2;
+  return a;
+}
+
+size_t PiecesOn(const SliceOutput& out, SliceSide side) {
+  size_t n = 0;
+  for (const SlicePiece& p : out.pieces()) n += p.side == side;
+  return n;
+}
+
 namespace {
 
 using Tri = std::array<std::array<float, 3>, 3>;
@@ -72,10 +111,11 @@ Tri Canonical(Vector3 a, Vector3 b, Vector3 c) {
   if (!out.success) return ::testing::AssertionFailure() << "cut refused: " << out.reason;
   if (out.pieces().size() < 2) return ::testing::AssertionFailure() << "fewer than two pieces";
   const double inVolume = Volume(input);
-  const Vector3 n = glm::normalize(plane.normal);
+  // Distances in double: meshes can be huge or tiny.
+  const glm::dvec3 n = glm::normalize(glm::dvec3(plane.normal)), origin(plane.point);
   Vector3 lo = input.positions[0], hi = lo;
   for (const Vector3& p : input.positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
-  const float slack = 1e-5f * glm::length(hi - lo) + 1e-6f * glm::length(plane.point);
+  const double slack = 1e-5 * glm::length(glm::dvec3(hi) - glm::dvec3(lo)) + 1e-6 * glm::length(origin);
 
   double sum = 0;
   bool sides[2] = {false, false};
@@ -103,23 +143,28 @@ Tri Canonical(Vector3 a, Vector3 b, Vector3 c) {
       return ::testing::AssertionFailure() << "piece " << k << " has unused vertices";
 
     for (const Vector3& p : piece.positions) {
-      float d = glm::dot(p - plane.point, n);
+      const double d = glm::dot(glm::dvec3(p) - origin, n);
       if ((s == 0 && d < -slack) || (s == 1 && d > slack))
         return ::testing::AssertionFailure() << "piece " << k << " reaches " << d << " across the plane";
     }
 
     const auto& cap = piece.subMeshes.back();
-    const Vector3 out_n = s == 0 ? -n : n;
+    const Vector3 out_n = Vector3(s == 0 ? -n : n);
     for (size_t i = 0; i < cap.size(); i += 3) {
       Vector3 a = piece.positions[cap[i]], b = piece.positions[cap[i + 1]], c = piece.positions[cap[i + 2]];
       if (!piece.normals.empty())
         for (int j = 0; j < 3; ++j)
           if (glm::dot(piece.normals[cap[i + j]], out_n) < 0.999f)
             return ::testing::AssertionFailure() << "cap vertex normal of piece " << k << " does not face out";
-      Vector3 f = glm::cross(b - a, c - a);
-      float fl = glm::length(f);
-      if (fl > 1e-6f * glm::dot(hi - lo, hi - lo) && glm::dot(f / fl, out_n) < 0.99f)
-        return ::testing::AssertionFailure() << "cap triangle of piece " << k << " faces " << glm::dot(f / fl, out_n);
+      // A sliver thinner than the float grid of its coordinates points
+      // anywhere once rounded; only triangles clear of that grid are judged.
+      const glm::dvec3 f = glm::cross(glm::dvec3(b) - glm::dvec3(a), glm::dvec3(c) - glm::dvec3(a));
+      const double fl = glm::length(f);
+      const double longest = std::max({glm::length(b - a), glm::length(c - b), glm::length(a - c)});
+      const double grid = 1.2e-7 * std::max({glm::length(a), glm::length(b), glm::length(c)});
+      if (fl > 100 * grid * longest && fl > 1e-12 * longest * longest && glm::dot(f / fl, glm::dvec3(out_n)) < 0.99)
+        return ::testing::AssertionFailure() << "cap triangle of piece " << k << " faces "
+                                             << glm::dot(f / fl, glm::dvec3(out_n));
       caps[s].push_back(s == 0 ? Canonical(a, b, c) : Canonical(a, c, b));
     }
   }

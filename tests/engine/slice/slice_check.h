@@ -32,4 +32,12 @@ void Bounds(const eng::SliceMesh& m, eng::Vector3& lo, eng::Vector3& hi);
 
 double Volume(const eng::SliceInput& m);
 
+// Mesh helpers for building cases.
+eng::SliceMesh Moved(eng::SliceMesh m, float scale, const eng::Vector3& offset);
+eng::SliceMesh Merged(const eng::SliceMesh& a, const eng::SliceMesh& b);
+eng::SliceMesh Inverted(eng::SliceMesh m);
+// Area of a piece's cap (its last sub-mesh).
+double CapArea(const eng::SlicePiece& piece);
+size_t PiecesOn(const eng::SliceOutput& out, eng::SliceSide side);
+
 }  // namespace slicetest
