@@ -187,9 +187,8 @@ TEST_F(LoginBonusTest, ASkinPrizeIsUnlockedEquippedAndShownInTheDialog) {
   EXPECT_EQ(data().GetSkinId(skin->type), skin_id);
   EXPECT_TRUE(bonus->_new_skin_dialog_obj->activeSelf());
   EXPECT_TRUE(bonus->_new_skin_text_obj->activeSelf());
-  if (auto sprite = bonus->_new_skin_icon->sprite) {
-    EXPECT_EQ(sprite->name(), SkinIcon::SpriteName(*skin)) << "the skin's own icon, whatever its kind";
-  }
+  ASSERT_TRUE(bonus->_new_skin_icon->sprite);
+  EXPECT_EQ(bonus->_new_skin_icon->sprite->name(), SkinIcon::SpriteName(*skin)) << "the skin's own icon, whatever its kind";
   Frames(int(3.6f * 60));
   EXPECT_FALSE(bonus->_new_skin_dialog_obj->activeSelf()) << "the dialog folds away by itself";
 }
