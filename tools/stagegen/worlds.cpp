@@ -66,17 +66,17 @@ WorldLook Base(int world) {
       w.sky = Sky(0x5a9be8, 0xffe2b0, 0xf0c28a, 0xd8c0a8, 0x7a5a40, 0xfff0d0, 0.88f, sun, 35, 120);
       break;
     case Theme::Kitchen:
-      w.ground = Hex(0xe8d6b8); w.groundAlt = Hex(0xdcc6a4); w.path = Hex(0xb9804f); w.pathAlt = Hex(0xa97244);
+      w.ground = Hex(0xe8d6b8); w.groundAlt = Hex(0xdcc6a4); w.path = Hex(0xc9a27a); w.pathAlt = Hex(0xbb946c);
       w.far = Hex(0xf3efe6); w.accent = Hex(0xe85d5d); w.accent2 = Hex(0x7fc8a9);
       w.trunk = Hex(0x9c6b43); w.leaves = Hex(0x6cbf5a); w.leavesAlt = Hex(0xf2c94c); w.water = Hex(0x9fd8ef);
       w.sky = Sky(0xf6e7cf, 0xfff6e8, 0xf0e0c8, 0xe8dccc, 0x8a7a68, 0xfff2dc, 0.72f, sun, 26, 80);
       break;
     case Theme::Winter:
     case Theme::Count:
-      w.ground = Hex(0xeef4fa); w.groundAlt = Hex(0xdde8f2); w.path = Hex(0xb9cde0); w.pathAlt = Hex(0xa8bfd6);
+      w.ground = Hex(0xe2ebf3); w.groundAlt = Hex(0xd2dfeb); w.path = Hex(0x98b2cc); w.pathAlt = Hex(0x8aa6c2);
       w.far = Hex(0xc9d9ea); w.accent = Hex(0xd9463f); w.accent2 = Hex(0x8fd0ff);
       w.trunk = Hex(0x6b4a3a); w.leaves = Hex(0x2f7a5a); w.leavesAlt = Hex(0x3f8f66); w.water = Hex(0x7fc2e8);
-      w.sky = Sky(0x7aa6e6, 0xe6f1fb, 0xcfdff0, 0xc6d4ea, 0x8090a8, 0xf4f8ff, 0.78f, sun, 26, 95);
+      w.sky = Sky(0x6f9ee6, 0xdde9f6, 0xc3d4e8, 0xaebed6, 0x6f7e96, 0xf4f8ff, 0.62f, sun, 26, 95);
       break;
   }
   return w;
