@@ -236,6 +236,7 @@ bool Slicer::Impl::Split(SliceOutput& out) {
   cutEdges.clear();
   cutAlts.clear();
   cutComp.clear();
+  unpairedPlaneEdges = false;
   xPos.clear();
   xNormal.clear();
   xUv.clear();
@@ -307,6 +308,7 @@ void Slicer::Impl::SplitTriangle(uint32_t a0, uint32_t b0, uint32_t c0, uint32_t
   const int neg = (s[0] < 0) + (s[1] < 0) + (s[2] < 0);
 
   if (neg == 0 || pos == 0) {
+    unpairedPlaneEdges |= pos + neg <= 1;
     int to;
     if (pos + neg == 0) {
       // Lying in the plane: it is the outside of whichever side it faces away from.

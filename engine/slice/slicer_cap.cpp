@@ -109,12 +109,13 @@ bool Slicer::Impl::Boundaries(SliceOutput& out) {
   return true;
 }
 
-// When no vertex lies on the plane, the edges in it all come from crossed
-// triangles, in pairs of opposite directions, one per side; on a manifold
-// mesh each cut point then starts exactly one edge and the loops can be
-// followed without sorting. Anything else goes the general way.
+// When no triangle has an edge in the plane, the edges in it all come from
+// crossed triangles, in pairs of opposite directions, one per side; on a
+// manifold mesh each point of the outline then starts exactly one edge and
+// the loops can be followed without sorting. Anything else goes the general
+// way.
 bool Slicer::Impl::QuickLoops() {
-  if (anyOnPlane) return false;
+  if (unpairedPlaneEdges) return false;
   const std::vector<uint64_t>& edges = planeEdges[1];
   const size_t k = edges.size();
   NextStamp(topoStamp, stamp);

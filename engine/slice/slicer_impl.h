@@ -113,6 +113,7 @@ struct Slicer::Impl {
   const uint32_t* comp = nullptr;  // connected part per welded vertex; none: all one part
   uint32_t C = 1;                  // connected parts
   bool anyOnPlane = false;         // some welded vertex lies on the plane
+  bool unpairedPlaneEdges = false; // a triangle with an edge in the plane gave it to one side only
   bool hasNormals = false, hasUvs = false, hasColors = false;
   double n[3] = {0, 0, 0};  // unit normal
   double offset = 0;        // n . point on the plane

@@ -21,7 +21,8 @@ SlicePiece& Slicer::Impl::NewPiece(SliceOutput& out, int s) {
 // A connected part of the mesh that the plane crosses along one outline
 // loop, and that touches the plane nowhere else, leaves exactly one piece on
 // each side it reaches: every piece on a side has to end at a loop. Only the
-// parts with several loops, or a plane through vertices, need the forest.
+// parts with several loops, or touching the plane at a vertex off every
+// loop, need the forest.
 void Slicer::Impl::BuildPieces(SliceOutput& out) {
   const size_t N = size_t(T) + cutPoints.size();
   const size_t VX = size_t(V) + xPos.size();
@@ -35,10 +36,16 @@ void Slicer::Impl::BuildPieces(SliceOutput& out) {
   }
   compLoops.assign(C, 0);
   for (const CapRing& r : loops) ++compLoops[CompOf(loopTopo[r.start])];
+  bool strayOnPlane = false;
+  if (anyOnPlane) {
+    NextStamp(topoStamp, stamp);
+    for (uint32_t t : loopTopo) SetMark(t, 0);
+    for (uint32_t t = 0; t < T && !strayOnPlane; ++t) strayOnPlane = side[t] == kOnPlane && Mark(t) == kNone;
+  }
   compSplit.resize(C);
   bool anySplit = false;
   for (uint32_t c = 0; c < C; ++c) {
-    compSplit[c] = anyOnPlane || compLoops[c] > 1;
+    compSplit[c] = strayOnPlane || compLoops[c] > 1;
     anySplit |= compSplit[c] != 0;
   }
   if (anySplit) {

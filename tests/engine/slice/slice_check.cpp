@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 #include "engine/render/primitives.h"
 #include "engine/slice/mesh_adapter.h"
@@ -120,6 +121,7 @@ Tri Canonical(Vector3 a, Vector3 b, Vector3 c) {
   double sum = 0;
   bool sides[2] = {false, false};
   std::vector<Tri> caps[2];
+  std::map<std::array<float, 3>, size_t> owner[2];  // position -> piece, per side
   for (size_t k = 0; k < out.pieces().size(); ++k) {
     const SlicePiece& piece = out.pieces()[k];
     const int s = piece.side == SliceSide::Positive ? 0 : 1;
@@ -132,6 +134,32 @@ Tri Canonical(Vector3 a, Vector3 b, Vector3 c) {
       return ::testing::AssertionFailure() << "piece " << k << " has " << piece.subMeshes.size() << " sub-meshes";
     if (piece.topology.size() != piece.positions.size())
       return ::testing::AssertionFailure() << "piece " << k << " topology list length";
+
+    // One piece is one connected part: its triangles join all its vertices.
+    std::vector<uint32_t> up(piece.positions.size());
+    for (size_t i = 0; i < up.size(); ++i) up[i] = uint32_t(i);
+    auto root = [&](uint32_t x) {
+      while (up[x] != x) x = up[x] = up[up[x]];
+      return x;
+    };
+    std::map<uint32_t, uint32_t> firstOfId;
+    for (size_t i = 0; i < piece.topology.size(); ++i) {
+      auto [it, fresh] = firstOfId.insert({piece.topology[i], uint32_t(i)});
+      if (!fresh) up[root(uint32_t(i))] = root(it->second);
+    }
+    for (const auto& list : piece.subMeshes)
+      for (size_t i = 0; i + 2 < list.size(); i += 3) {
+        up[root(list[i + 1])] = root(list[i]);
+        up[root(list[i + 2])] = root(list[i]);
+      }
+    for (size_t i = 1; i < up.size(); ++i)
+      if (root(uint32_t(i)) != root(0)) return ::testing::AssertionFailure() << "piece " << k << " falls apart";
+    // Pieces of one side share no point, or they would be one piece.
+    for (const Vector3& p : piece.positions) {
+      auto [it, fresh] = owner[s].insert({{p.x, p.y, p.z}, k});
+      if (!fresh && it->second != k)
+        return ::testing::AssertionFailure() << "pieces " << it->second << " and " << k << " touch";
+    }
 
     std::vector<char> used(piece.positions.size(), 0);
     for (const auto& list : piece.subMeshes)
