@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/preferences.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
@@ -56,12 +57,15 @@ ScratchDir::~ScratchDir() {
 void ProgressionTest::SetUp() {
   AssetBundleLoader::ResetAll();
   SaveDataBase::SetPersistentDataPath(dir.path());
+  eng::Preferences::current().SetFile(dir.path() / "prefs.json");
   GameConstant::ResetSettings();
   eng::AssetSettings s;
   s.resourcesRoot = kAssets;
   s.extraResourceRoots = {std::filesystem::path(ORVANE_GENERATED_ASSETS)};
   eng::Assets::current().Configure(s);
-  UIAtlas::Load();
+  // Read once for the whole program: decoding the atlas dominates a test.
+  static std::shared_ptr<eng::SpriteAtlas> atlas = UIAtlas::Load();
+  UIAtlas::SetCurrent(atlas);
 
   MakeCamera("UICamera", 1);
   MakeCamera("SystemCamera", 2);
