@@ -191,8 +191,8 @@ eng::Json PlayerSkinController() {
   // A pose for the showroom: weapon up high, a proud tilt of the head.
   Json pose = {{"length", 1.2},
                {"wrapMode", "loop"},
-               {"tracks", Json::array({Rot(armR, {{0, {-170, 0, -10}}, {1.2f, {-170, 0, -10}}}),
-                                       Rot(armL, {{0, {0, 0, 60}}, {1.2f, {0, 0, 60}}}),
+               {"tracks", Json::array({Rot(armR, {{0, {-75, -20, 35}}, {0.6f, {-80, -20, 38}}, {1.2f, {-75, -20, 35}}}),
+                                       Rot(armL, {{0, {-20, 0, -25}}, {1.2f, {-20, 0, -25}}}),
                                        Rot(head, {{0, {-8, 10, 0}}, {0.6f, {-8, 14, 4}}, {1.2f, {-8, 10, 0}}})})}};
   // Idles: breathing, looking around.
   Json idle0 = {{"length", 2.0},
