@@ -5,6 +5,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/default_assets.h"
 #include "engine/render/primitives.h"
+#include "game/stage/look_at_target.h"
 #include "game/stage/play_data.h"
 #include "game/stage/slow_objects_holder.h"
 #include "game/stage/thrown_weapon.h"
@@ -275,6 +276,59 @@ TEST_F(PlayerSkills, GoalAreaOnlyBeforeTheCharacterIsClear) {
   p->transform()->setPosition({0, 0, 20});
   Frames(2);
   EXPECT_TRUE(p->IsPlayingFinishGame);
+}
+
+// The fever slash: freezes everything while it plays.
+class TestFever : public eng::Component, public IFeverSlash {
+  ENG_COMPONENT(TestFever, eng::Component)
+ public:
+  static inline int plays = 0;
+  Routine Play(Player* p) override {
+    ++plays;
+    SlowObjectsHolder::instance()->SlowAll(eSlowMode::Fever);
+    co_yield nullptr;
+    co_yield nullptr;
+    p->AllSlash();
+    SlowObjectsHolder::instance()->SlowAll(eSlowMode::None);
+  }
+};
+ENG_REGISTER(TestFever)
+
+TEST_F(PlayerSkills, FeverSlashRentsTheSkillsTemplateCutsAndGoesBack) {
+  AddSkinRow(90, eSkinType::SpecialSkill, 4);
+  PlayData::System().SetSkinId(eSkinType::SpecialSkill, 90);
+  eng::GameObject* t = MakeTemplate("FeverSlash04");
+  t->AddComponent<TestFever>();
+  AddPool(t);
+  RecordingPlayer* p = Spawn(false);
+  TestDefeatable* a = MakeTarget({0, 1, 10});
+  TestFever::plays = 0;
+  Routine r = Co::Run(p->FeverSlash());
+  EXPECT_FALSE(Co::IsRun(p->FeverSlash())) << "none while one freezes the stage";
+  Frames(6);
+  EXPECT_FALSE(Co::IsRun(r));
+  EXPECT_EQ(TestFever::plays, 1);
+  EXPECT_EQ(a->defeats, 1);
+  EXPECT_EQ(pack->FindPool("FeverSlash04")->list.size(), 1u) << "returned to its pool";
+}
+
+TEST_F(PlayerSkills, LookAtVolumeTurnsTheViewTowardItsHiddenTarget) {
+  RecordingPlayer* p = Spawn(false);
+  eng::GameObject* volume = eng::GameObject::Create("LookAt");
+  volume->SetActive(false);
+  volume->transform()->setPosition({0, 1, 15});
+  auto* box = volume->AddComponent<eng::BoxCollider>();
+  box->setIsTrigger(true);
+  box->setSize({6, 4, 2});
+  eng::GameObject* target = eng::GameObject::Create("Shrine");
+  target->transform()->setPosition({8, 2, 30});
+  auto* look = volume->AddComponent<LookAtTarget>();
+  look->_target = target->transform();
+  volume->SetActive(true);
+  EXPECT_FALSE(target->activeSelf()) << "the target is only a marker";
+  p->transform()->setPosition({0, 0, 15});
+  Frames(2);
+  EXPECT_EQ(p->movement()->lookAtTarget(), target->transform());
 }
 
 }  // namespace
