@@ -370,6 +370,13 @@ void DrawInterface(std::vector<eng::AtlasSource>& out) {
   });
   Add(out, "sparkle", 64, 64, [](Canvas& cv) { Sparkle(cv, {0, 0}, 0.95f, kWhite); });
   Add(out, "dot", 48, 48, [](Canvas& cv) { cv.Fill(Circle({0, 0}, 0.9f), kWhite); });
+  // Nine-sliced panels for images that are tinted: a filled rounded square
+  // and its ring. 64 texels with 24-texel corners.
+  Add(out, "panel_round", 64, 64, [](Canvas& cv) { cv.Fill(Box({0, 0}, {0.97f, 0.97f}, 0.7f), kWhite); },
+      {24, 24, 24, 24});
+  Add(out, "panel_frame", 64, 64, [](Canvas& cv) {
+    cv.Fill(Subtract(Box({0, 0}, {0.97f, 0.97f}, 0.7f), Box({0, 0}, {0.72f, 0.72f}, 0.47f)), kWhite);
+  }, {24, 24, 24, 24});
   Add(out, "confetti_rect", 32, 24, [](Canvas& cv) { cv.Fill(Box({0, 0}, {1.2f, 0.85f}, 0.1f), kWhite); });
   Add(out, "confetti_circle", 32, 32, [](Canvas& cv) { cv.Fill(Circle({0, 0}, 0.9f), kWhite); });
   Add(out, "confetti_star", 40, 40, [](Canvas& cv) { cv.Fill(Star({0, 0}, 0.95f, 0.45f, 5), kWhite); });
