@@ -34,6 +34,7 @@ struct Slicer::Impl {
   uint32_t MakeCutVertex(uint32_t k, uint32_t v0, uint32_t v1);
   // slicer_merge.cpp
   void MergeCoincidentPoints();
+  uint32_t MergedRoot(uint32_t t);
   // A triangle for a side.
   void AddTri(int side, uint32_t a, uint32_t b, uint32_t c, uint32_t ta) {
     tris[side][triCount[side]++] = {{a, b, c}, ta};
@@ -141,8 +142,6 @@ struct Slicer::Impl {
   std::vector<CutEdge> cutEdges, cutAlts;
   std::vector<uint32_t> cutComp;  // connected part per cut edge
   std::vector<uint32_t> alias;  // per cut edge: the id it merged into
-  std::vector<uint32_t> mergeIds, mergeGroup, groupFirst;
-  std::vector<Vector3> mergePoints;
   struct Fin {
     std::array<uint32_t, 3> t;  // sorted corners
     bool flip;                  // they ran the other way round

@@ -1,43 +1,49 @@
-// Cut points closer to another cut point, or to a vertex lying on the
-// plane, than the weld's tolerance become one point, as a weld would make
-// them. That only happens where the plane crosses triangles flattened to a
-// line or to a point (slivers left by earlier cuts or in the input): left
-// apart, such points would be welded together when the piece is cut again,
-// and the piece's own topology would disagree with a fresh weld.
+// Cut points closer to the next point of the outline (another cut point, or
+// a vertex on the plane) than the weld's tolerance become one point, as a
+// weld would make them. That only happens where the plane crosses triangles
+// flattened to a line or a point (slivers left by earlier cuts or in the
+// input): left apart, such points would be welded together when the piece is
+// cut again, and the piece's own topology would disagree with a fresh weld.
+// Points that close together are always neighbours along the outline, so the
+// edges in the plane are all that need looking at.
 #include <algorithm>
 
 #include "engine/slice/slicer_impl.h"
 
 namespace eng {
 
+uint32_t Slicer::Impl::MergedRoot(uint32_t t) {
+  while (t >= T && alias[t - T] != t) {
+    const uint32_t up = alias[t - T];
+    if (up >= T && alias[up - T] != up) alias[t - T] = alias[up - T];
+    t = up;
+  }
+  return t;
+}
+
 void Slicer::Impl::MergeCoincidentPoints() {
   const uint32_t cuts = uint32_t(cutPoints.size());
-  mergeIds.clear();
-  mergePoints.clear();
-  if (anyOnPlane)
-    for (uint32_t t = 0; t < T; ++t)
-      if (side[t] == kOnPlane) {
-        mergeIds.push_back(t);
-        mergePoints.push_back(weld->points[t]);
-      }
-  for (uint32_t k = 0; k < cuts; ++k) {
-    mergeIds.push_back(T + k);
-    mergePoints.push_back(cutPoints[k]);
-  }
-  if (cuts == 0 || mergePoints.size() < 2) return;
-  welder.Group(mergePoints, settings.weldTolerance * weld->diagonal, mergeGroup);
-  // Each group is known by its first member: a vertex on the plane if it has one.
-  groupFirst.assign(mergePoints.size(), kNone);
-  for (size_t i = 0; i < mergeGroup.size(); ++i)
-    if (groupFirst[mergeGroup[i]] == kNone) groupFirst[mergeGroup[i]] = mergeIds[i];
+  if (cuts == 0) return;
   alias.resize(cuts);
+  for (uint32_t k = 0; k < cuts; ++k) alias[k] = T + k;
+  const double tol = settings.weldTolerance * weld->diagonal, tol2 = tol * tol;
   bool merged = false;
-  const size_t base = mergePoints.size() - cuts;
-  for (uint32_t k = 0; k < cuts; ++k) {
-    alias[k] = groupFirst[mergeGroup[base + k]];
-    merged |= alias[k] != T + k;
+  for (uint64_t e : planeEdges[0]) {
+    const uint32_t u = uint32_t(e >> 32), v = uint32_t(e);
+    if (u < T && v < T) continue;  // the input's own vertices stay as welded
+    const Vector3 &p = TopoPoint(u), &q = TopoPoint(v);
+    const double dx = double(p.x) - q.x, dy = double(p.y) - q.y, dz = double(p.z) - q.z;
+    if (dx * dx + dy * dy + dz * dz > tol2) continue;
+    const uint32_t a = MergedRoot(u), b = MergedRoot(v);
+    if (a == b || (a < T && b < T)) continue;
+    // A vertex of the input is kept over a cut point, else the earlier cut point.
+    const uint32_t keep = a < T ? a : (b < T ? b : std::min(a, b)), gone = keep == a ? b : a;
+    alias[gone - T] = keep;
+    merged = true;
   }
   if (!merged) return;
+  for (uint32_t k = 0; k < cuts; ++k) alias[k] = MergedRoot(T + k);
+
 
   // Point the made vertices and the plane edges at the kept ids, drop what
   // collapsed, and stamp again what each side uses. Where points merged, two

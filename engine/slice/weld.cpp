@@ -90,20 +90,6 @@ void Welder::Weld(std::span<const Vector3> positions, double relTolerance, Welde
   Run(positions, out.lo, tol, std::max(2.0 * tol, out.diagonal * 1e-9), out.topology, out.points);
 }
 
-void Welder::Group(std::span<const Vector3> positions, double tolerance, std::vector<uint32_t>& ids) {
-  ids.clear();
-  if (positions.empty()) return;
-  Vector3 lo = positions[0], hi = lo;
-  for (const Vector3& p : positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
-  const double dx = double(hi.x) - lo.x, dy = double(hi.y) - lo.y, dz = double(hi.z) - lo.z;
-  const double spread = std::sqrt(dx * dx + dy * dy + dz * dz);
-  const double tol = std::max(0.0, tolerance);
-  // Cells no finer than the spread allows, so that cell numbers fit.
-  double cell = std::max(2.0 * tol, spread * 1e-9);
-  if (!(cell > 0) || !std::isfinite(cell)) cell = 1;
-  Run(positions, lo, tol, cell, ids, groupReps_);
-}
-
 // A partner within the tolerance can only be in a point's own cell or in the
 // neighbour on the side of the cell's half the point falls in, so eight cells
 // cover it.

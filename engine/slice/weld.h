@@ -34,9 +34,6 @@ class Welder {
  public:
   // `relTolerance` is a fraction of the bounding-box diagonal.
   void Weld(std::span<const Vector3> positions, double relTolerance, WeldedMesh& out);
-  // Groups points within `tolerance` of a group's first point: ids per
-  // point, numbered by first appearance. For a handful of points, any spread.
-  void Group(std::span<const Vector3> positions, double tolerance, std::vector<uint32_t>& ids);
   // Takes ids the caller already has (from an earlier cut), renumbered densely.
   // Fails when an id is out of range.
   void Adopt(std::span<const Vector3> positions, std::span<const uint32_t> ids, WeldedMesh& out);
@@ -49,7 +46,6 @@ class Welder {
   bool Prepare(std::span<const Vector3> positions, WeldedMesh& out);
   void Run(std::span<const Vector3> positions, const Vector3& lo, double tol, double cell, std::vector<uint32_t>& ids,
            std::vector<Vector3>& reps);
-  std::vector<Vector3> groupReps_;
   uint32_t FindCell(int32_t x, int32_t y, int32_t z) const;
   uint32_t InsertCell(int32_t x, int32_t y, int32_t z);
 
