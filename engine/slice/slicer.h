@@ -5,13 +5,18 @@
 // few cuts it no longer allocates; give each worker thread its own Slicer and
 // its own SliceOutput. A Slicer is not shared between threads.
 //
-//   eng::Slicer slicer;
-//   eng::SliceOutput out;
-//   eng::SlicePlane plane = eng::PlaneToLocal({hitPoint, strokeNormal}, transform.localToWorld());
-//   if (slicer.Cut(mesh.input(), plane, out))
-//     for (const eng::SlicePiece& piece : out.pieces()) Spawn(piece);
+//   eng::Slicer slicer;            // one per worker thread, kept
+//   eng::SliceOutput out;          // likewise: its pieces' buffers are reused
+//   const eng::SlicePlane plane =
+//       eng::PlaneToLocal({hitPoint, strokeNormal}, transform->localToWorldMatrix());
+//   if (slicer.Cut(eng::SliceInputOf(*mesh), plane, out))   // mesh_adapter.h
+//     for (const eng::SlicePiece& piece : out.pieces()) Hand(piece);  // copy out before the next cut
 //   else
-//     Log::Debug("cut refused: {}", out.reason);
+//     Report(out.reason);
+//
+// A piece cut again goes in as piece.input(): it brings its own topology and
+// is known to be connected, so it needs neither welding nor a search for
+// its parts.
 //
 // What a cut guarantees, on success: every piece lies wholly on its side of
 // the plane; a closed input gives closed pieces (every edge, by welded
