@@ -8,7 +8,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/cutting/splat_effect.h"
@@ -75,7 +74,7 @@ void MeshSlicer::Cut(CutTarget* target, const eng::Vector3& point, const eng::Ve
   record->userData = user_data;
   record->generation = _generation;
   _in_flight.push_back(record);
-  _last_request_frame = eng::Time::frameCount();
+  _asked_since_delivery = true;
 
   std::shared_ptr<eng::Mesh> mesh = target ? target->FindMesh() : nullptr;
   const eng::Transform* cut = target ? target->target() : nullptr;
@@ -97,6 +96,11 @@ void MeshSlicer::Cut(CutTarget* target, const eng::Vector3& point, const eng::Ve
   _worker->Cut(std::move(record));
 }
 
+size_t MeshSlicer::pendingCount() const {
+  return size_t(std::count_if(_in_flight.begin(), _in_flight.end(),
+                              [this](const CutRecordPtr& r) { return r->generation == _generation; }));
+}
+
 bool MeshSlicer::WaitForCuts(float milliseconds) {
   std::unique_lock lock(_results->mutex);
   const auto budget = std::chrono::microseconds(int64_t(std::max(0.0f, milliseconds) * 1000.0f));
@@ -104,7 +108,10 @@ bool MeshSlicer::WaitForCuts(float milliseconds) {
 }
 
 void MeshSlicer::LateUpdate() {
-  if (_result_wait_ms > 0.0f && _last_request_frame == eng::Time::frameCount()) WaitForCuts(_result_wait_ms);
+  // Only for new requests: a cut that outlasted its own frame's wait is not
+  // waited for again.
+  if (_result_wait_ms > 0.0f && _asked_since_delivery) WaitForCuts(_result_wait_ms);
+  _asked_since_delivery = false;
   DeliverResults();
 }
 

@@ -12,8 +12,8 @@
 //   _cutter->SetUp();                 // forgets unanswered requests
 //   _cutter->Cut(cut_target, hit, normal, callback, user_data);
 //
-// The frame that asks for a cut waits for it up to `_result_wait_ms` at its
-// late update, so a stroke's pieces usually fly in the frame of the stroke.
+// The first late update after a request waits for the cuts up to
+// `_result_wait_ms`, so a stroke's pieces usually fly in the frame of the stroke.
 // A request whose target has no mesh, whose cut fails or throws, or whose
 // target is gone when it is answered ends with success false; the target is
 // left whole.
@@ -59,8 +59,8 @@ class MeshSlicer : public eng::Component {
 
   bool isInitialized() const { return _worker != nullptr; }
   const CutWorker* worker() const { return _worker.get(); }
-  // Requests asked for and not yet answered.
-  size_t pendingCount() const { return _in_flight.size(); }
+  // Requests asked for since the last set-up and not yet answered.
+  size_t pendingCount() const;
 
   void LateUpdate() override;
   void OnDestroy() override;
@@ -84,7 +84,7 @@ class MeshSlicer : public eng::Component {
   std::vector<CutRecordPtr> _in_flight;
   uint64_t _generation = 1;
   bool _is_destroy_target = false;
-  int64_t _last_request_frame = -1;
+  bool _asked_since_delivery = false;
 };
 
 }  // namespace Orvane
