@@ -58,7 +58,9 @@ class IndexLists {
 // `version` must change whenever the positions or triangles do. `topology`
 // optionally gives the welded vertex ids (as pieces report them), which skips
 // welding; `connected` says the mesh is known to be one connected piece (as
-// pieces are), which saves finding its parts.
+// pieces are), which saves finding its parts. The cap goes into a sub-mesh
+// of its own after the input's, or into `capSubMesh` when that names one of
+// them (a piece cut again, whose last sub-mesh already has the cap material).
 struct SliceInput {
   std::span<const Vector3> positions;
   std::span<const Vector3> normals;
@@ -69,6 +71,7 @@ struct SliceInput {
   uint64_t cacheKey = 0;
   uint64_t version = 0;
   bool connected = false;
+  int capSubMesh = -1;
 };
 
 // A mesh that owns its lists, in the slicer's layout.
@@ -87,7 +90,7 @@ struct SliceMesh {
 enum class SliceSide : uint8_t { Positive = 0, Negative = 1 };
 
 // One connected piece of one side. Sub-meshes are the input's, in order, then
-// one more for the cap. `topology` holds a welded id per vertex (vertices with
+// one more for the cap (unless the input named one of its own for it). `topology` holds a welded id per vertex (vertices with
 // the same id have bit-identical positions): feed it back to cut the piece
 // again without welding.
 struct SlicePiece : SliceMesh {

@@ -105,6 +105,8 @@ bool Slicer::Impl::Cut(const SliceInput& mesh, const SlicePlane& plane, SliceOut
     indexCount += k;
   }
   if (indexCount == 0) return Fail(out, SliceStatus::BadMesh, "the mesh has no triangles");
+  capInto = mesh.capSubMesh >= 0 && mesh.capSubMesh < S ? mesh.capSubMesh : -1;
+  outLists = size_t(S) + (capInto >= 0 ? 0 : 1);
 
   WeldedMesh& welded = Weld(mesh);
   weld = &welded;

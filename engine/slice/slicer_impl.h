@@ -93,6 +93,8 @@ struct Slicer::Impl {
   void BuildPieces(SliceOutput& out);
   SlicePiece& NewPiece(SliceOutput& out, int side);
   void OnePiece(SliceOutput& out, int side);
+  // Where the triangles of input sub-mesh k (k == S: the cap) go in a piece.
+  size_t ListOf(int k) const { return k == S && capInto >= 0 ? size_t(capInto) : size_t(k); }
   void ManyPieces(SliceOutput& out, int side);
   void WriteVertices(SliceOutput& out, size_t firstPiece);
 
@@ -111,6 +113,8 @@ struct Slicer::Impl {
   const uint32_t* topo = nullptr;
   uint32_t V = 0, T = 0;
   int S = 0;
+  int capInto = -1;      // an input sub-mesh that takes the cap, or -1 for a new one after them
+  size_t outLists = 1;   // sub-meshes of each piece
   const uint32_t* comp = nullptr;  // connected part per welded vertex; none: all one part
   uint32_t C = 1;                  // connected parts
   bool anyOnPlane = false;         // some welded vertex lies on the plane

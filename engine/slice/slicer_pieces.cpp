@@ -12,7 +12,7 @@ SlicePiece& Slicer::Impl::NewPiece(SliceOutput& out, int s) {
   if (out.pieceCount == out.pool.size()) out.pool.emplace_back();
   SlicePiece& p = out.pool[out.pieceCount++];
   p.side = s == 0 ? SliceSide::Positive : SliceSide::Negative;
-  p.subMeshes.resize(size_t(S) + 1);
+  p.subMeshes.resize(outLists);
   pieceVertCount.push_back(0);
   pieceTopoCount.push_back(0);
   return p;
@@ -90,11 +90,13 @@ void Slicer::Impl::OnePiece(SliceOutput& out, int s) {
     order[next] = v;
     next += stamps[v] == clock;
   }
+  for (auto& indices : piece.subMeshes) indices.clear();
   for (int k = 0; k <= S; ++k) {
     const uint32_t from = subStart[s][size_t(k)], to = subStart[s][size_t(k) + 1];
-    std::vector<uint32_t>& indices = piece.subMeshes[size_t(k)];
-    indices.resize(size_t(to - from) * 3);
-    uint32_t* dst = indices.data();
+    std::vector<uint32_t>& indices = piece.subMeshes[ListOf(k)];
+    const size_t at = indices.size();
+    indices.resize(at + size_t(to - from) * 3);
+    uint32_t* dst = indices.data() + at;
     for (uint32_t i = from; i < to; ++i, dst += 3) {
       dst[0] = local[list[i].v[0]];
       dst[1] = local[list[i].v[1]];
@@ -112,7 +114,7 @@ void Slicer::Impl::ManyPieces(SliceOutput& out, int s) {
   const Tri* list = tris[s].data();
   const size_t count = triCount[s];
   const size_t first = out.pieceCount;
-  const size_t lists = size_t(S) + 1;
+  const size_t lists = outLists;
 
   // Pieces are told apart by a key: the part itself where it leaves one
   // piece per side, the root in this side's forest where it may leave more.
@@ -149,7 +151,7 @@ void Slicer::Impl::ManyPieces(SliceOutput& out, int s) {
       }
       const uint32_t pi = rootPiece[key];
       triPiece[i] = pi;
-      listFill[(pi - first) * lists + size_t(k)] += 3;
+      listFill[(pi - first) * lists + ListOf(k)] += 3;
       for (uint32_t v : tri.v) {
         stamps[v] = clock;
         local[v] = pi;
@@ -175,8 +177,8 @@ void Slicer::Impl::ManyPieces(SliceOutput& out, int s) {
   for (int k = 0; k <= S; ++k) {
     for (uint32_t i = subStart[s][size_t(k)]; i < subStart[s][size_t(k) + 1]; ++i) {
       const uint32_t pi = triPiece[i];
-      uint32_t& fill = listFill[(pi - first) * lists + size_t(k)];
-      uint32_t* dst = out.pool[pi].subMeshes[size_t(k)].data() + fill;
+      uint32_t& fill = listFill[(pi - first) * lists + ListOf(k)];
+      uint32_t* dst = out.pool[pi].subMeshes[ListOf(k)].data() + fill;
       fill += 3;
       dst[0] = local[list[i].v[0]];
       dst[1] = local[list[i].v[1]];

@@ -115,6 +115,48 @@ TEST(SlicerRecut, PiecesCutAgainAndAgainStaySoundAndLean) {
   }
 }
 
+// A piece cut again can put its new cap with the old one, so a chain of cuts
+// keeps one sub-mesh per material.
+TEST(SlicerRecut, NewCapsCanJoinTheCapSubMesh) {
+  eng::Slicer slicer;
+  SliceOutput out;
+  std::mt19937 rng(11);
+  ASSERT_TRUE(slicer.Cut(S::Box().input(), {{0.1f, 0, 0}, {1, 0.2f, 0}}, out));
+  SlicePiece piece = Largest(out);
+  for (int round = 0; round < 10; ++round) {
+    eng::SliceInput in = piece.input();
+    in.capSubMesh = 1;
+    const double before = Volume(in);
+    SlicePlane plane;
+    do plane = ThroughMiddle(rng, piece, 0.2f, 0.4f);
+    while (!slicer.Cut(in, plane, out) && out.status == eng::SliceStatus::Missed);
+    ASSERT_TRUE(out.success) << out.reason;
+    double after = 0;
+    for (const SlicePiece& p : out.pieces()) {
+      ASSERT_EQ(p.subMeshes.size(), 2u);
+      EXPECT_TRUE(eng::MeasureMesh(p.input()).closed);
+      after += Volume(p.input());
+    }
+    EXPECT_NEAR(after, before, 1e-4 * before);
+    piece = Largest(out);
+    // The box's own faces stay in the first sub-mesh; caps pile up in the second.
+    for (uint32_t i : piece.subMeshes[0]) {
+      const Vector3 n = glm::abs(piece.normals[i]);
+      EXPECT_NEAR(std::max({n.x, n.y, n.z}), 1.0f, 1e-5f);
+    }
+    size_t onThisPlane = 0;
+    const auto& caps = piece.subMeshes[1];
+    for (size_t i = 0; i < caps.size(); i += 3) {
+      bool on = true;
+      for (int k = 0; k < 3; ++k)
+        on &= std::fabs(glm::dot(piece.positions[caps[i + size_t(k)]] - plane.point, glm::normalize(plane.normal))) < 1e-5f;
+      onThisPlane += on;
+    }
+    EXPECT_GT(onThisPlane, 0u) << "the new cap is in the cap sub-mesh";
+    EXPECT_LT(onThisPlane, caps.size() / 3) << "and so are the earlier ones";
+  }
+}
+
 // The game's own round trip: pieces become engine meshes, which are cut again.
 TEST(SlicerRecut, EngineMeshesRoundTrip) {
   auto mesh = eng::Primitives::Capsule();
