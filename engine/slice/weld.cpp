@@ -86,13 +86,14 @@ uint32_t Welder::InsertCell(int32_t x, int32_t y, int32_t z) {
 void Welder::Weld(std::span<const Vector3> positions, double relTolerance, WeldedMesh& out) {
   if (!Prepare(positions, out)) return;
   const double tol = std::max(0.0, relTolerance) * out.diagonal;
-  // Cells twice the tolerance wide; the floor keeps cell numbers in range.
-  Run(positions, out.lo, tol, std::max(2.0 * tol, out.diagonal * 1e-9), out.topology, out.points);
+  // Cells sixteen times the tolerance wide, so that most points are far from
+  // every face of their cell; the floor keeps cell numbers in range.
+  Run(positions, out.lo, tol, std::max(16.0 * tol, out.diagonal * 1e-9), out.topology, out.points);
 }
 
-// A partner within the tolerance can only be in a point's own cell or in the
-// neighbour on the side of the cell's half the point falls in, so eight cells
-// cover it.
+// A partner within the tolerance is in a point's own cell, or across a face
+// of it the point lies within the tolerance of: mostly one cell to look in,
+// at most eight.
 void Welder::Run(std::span<const Vector3> positions, const Vector3& lo, double tol, double cell,
                  std::vector<uint32_t>& ids, std::vector<Vector3>& reps) {
   const size_t n = positions.size();
@@ -100,6 +101,7 @@ void Welder::Run(std::span<const Vector3> positions, const Vector3& lo, double t
   reps.clear();
   const double tol2 = tol * tol;
   const double inv = 1.0 / cell;
+  const double reach = tol * inv;  // the tolerance as a fraction of a cell
 
   size_t cap = 64;
   while (cap < 2 * n) cap <<= 1;
@@ -112,13 +114,16 @@ void Welder::Run(std::span<const Vector3> positions, const Vector3& lo, double t
     const Vector3 p = positions[i];
     const double q[3] = {(double(p.x) - lo.x) * inv, (double(p.y) - lo.y) * inv, (double(p.z) - lo.z) * inv};
     int32_t c[3], o[3];
+    int near = 0;  // one bit per axis where a neighbour needs a look
     for (int k = 0; k < 3; ++k) {
-      double f = std::floor(q[k]);
+      const double f = std::floor(q[k]), frac = q[k] - f;
       c[k] = int32_t(f);
-      o[k] = q[k] - f < 0.5 ? -1 : 1;
+      o[k] = frac < reach ? -1 : (frac > 1 - reach ? 1 : 0);
+      near |= o[k] != 0 ? 1 << k : 0;
     }
     uint32_t found = kNone;
     for (int m = 0; m < 8 && found == kNone; ++m) {
+      if (m & ~near) continue;
       uint32_t slot = FindCell(c[0] + ((m & 1) ? o[0] : 0), c[1] + ((m & 2) ? o[1] : 0), c[2] + ((m & 4) ? o[2] : 0));
       if (slot == kNone) continue;
       for (uint32_t r = cells_[slot].head; r != kNone; r = chain_[r]) {
