@@ -119,6 +119,10 @@ class FieldList {
   std::vector<FieldInfo>& out_;
 };
 
+// The first component of `object` (a scene object) that `matches`, or nullptr
+// when `object` is no scene object or has none.
+Object* FirstComponentOf(Object* object, bool (*matches)(Object*));
+
 // Loads the named members of `in` into fields; absent members keep their value,
 // unknown members are reported.
 void LoadFieldsFrom(void* object, const std::vector<const std::vector<FieldInfo>*>& chain, const Json& in,
@@ -395,6 +399,12 @@ struct FieldCodec<Ref<T>> {
       }
       T* t = dynamic_cast<T*>(o);
       if (!t) {
+        // A reference to an object fills a component field with the
+        // object's first component of that type ({"ref": "Arm"} for a transform).
+        if (Object* comp = FirstComponentOf(o, [](Object* x) { return dynamic_cast<T*>(x) != nullptr; })) {
+          r = Ref<T>(dynamic_cast<T*>(comp), comp);
+          return;
+        }
         c.Report("reference to an object of another type");
         return;
       }

@@ -4,6 +4,14 @@
 
 namespace eng {
 
+Object* FirstComponentOf(Object* object, bool (*matches)(Object*)) {
+  auto* g = dynamic_cast<GameObject*>(object);
+  if (!g) return nullptr;
+  for (const auto& c : g->components())
+    if (matches(c.get())) return c.get();
+  return nullptr;
+}
+
 GameObject* GameObject::Create(std::string name) { return World::current().CreateObject(std::move(name)); }
 
 GameObject::~GameObject() = default;

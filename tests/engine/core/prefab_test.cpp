@@ -163,3 +163,27 @@ TEST_F(PrefabTest, TemplatesAreNamedSleepAndAreCopiedAwake) {
   EXPECT_EQ(eng::Prefab::Save(live)["components"][0]["templateRef"]["prefab"], "Effects/Spark");
   EXPECT_EQ(lib.Get("Missing"), nullptr);
 }
+
+class TransformHolder : public eng::Component {
+  ENG_COMPONENT(TransformHolder, eng::Component)
+ public:
+  eng::Ref<eng::Transform> arm;
+  eng::Ref<Probe> probe;
+  eng::Ref<Linker> missing;
+  ENG_FIELDS(TransformHolder, arm, probe, missing)
+};
+ENG_REGISTER(TransformHolder)
+
+TEST_F(PrefabTest, AnObjectReferenceFillsAComponentFieldWithItsComponent) {
+  const char* doc = R"({"components": [{"$type": "TransformHolder", "arm": {"ref": "Arm"},
+                        "probe": {"ref": "Arm"}, "missing": {"ref": "Arm"}}],
+                        "children": [{"name": "Arm", "components": [{"$type": "coretest.Probe"}]}]})";
+  eng::ScopedLogCapture log(eng::LogLevel::Warning);
+  GameObject* g = eng::Prefab::Load(Json::parse(doc), "holder");
+  auto* h = g->GetComponent<TransformHolder>();
+  GameObject* arm = g->transform()->Find("Arm")->gameObject();
+  EXPECT_EQ(h->arm.get(), arm->transform());
+  EXPECT_EQ(h->probe.get(), arm->GetComponent<Probe>());
+  EXPECT_FALSE(h->missing);
+  EXPECT_TRUE(log.contains("another type")) << "an object without the component is still reported";
+}
