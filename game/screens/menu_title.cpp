@@ -29,6 +29,14 @@ void Menu_Title::Awake() {
   if (eng::Button* b = _play_button.get()) b->onClick.AddListener([this] { OnEventInGame(); });
   if (eng::Toggle* t = _sound.get()) t->onValueChanged.AddListener([this](bool on) { OnToggleSound(on); });
   if (eng::Toggle* t = _vibration.get()) t->onValueChanged.AddListener([this](bool on) { OnToggleVibration(on); });
+  if (eng::Button* b = _shop_button.get()) b->onClick.AddListener([this] { _OnSubMenu(eSubMenuKind::Skin); });
+  if (eng::Button* b = _skin_button.get()) b->onClick.AddListener([this] { _OnSubMenu(eSubMenuKind::CharaSkin); });
+  if (eng::Button* b = _gallery_button.get()) b->onClick.AddListener([this] { _OnSubMenu(eSubMenuKind::Gallery); });
+}
+
+void Menu_Title::_OnSubMenu(eSubMenuKind kind) {
+  if (IsBlockInput() || !isOpenWithoutClosing()) return;
+  OnEventSubMenuTransition(kind);
 }
 
 Routine Menu_Title::Initialize() {

@@ -42,9 +42,13 @@ class Menu_Title : public MenuBase {
   // Where the stats row ("Item_Stats", a document of its own) is placed
   // when the screen does not hold one.
   eng::Ref<eng::Transform> _item_stats_parent;
+  // The sub-menus: the weapon and effect list, the character list, the gallery.
+  eng::Ref<eng::Button> _shop_button;
+  eng::Ref<eng::Button> _skin_button;
+  eng::Ref<eng::Button> _gallery_button;
   ENG_FIELDS(Menu_Title, _camera_settings, _world_progress, _can_effect_buy_icon, _can_skin_buy_icon,
              _can_break_gallery_lock_icon, _sound, _vibration, _item_stats, _no_ads_button_obj, _play_button,
-             _item_stats_parent)
+             _item_stats_parent, _shop_button, _skin_button, _gallery_button)
 
   void Awake() override;
   Routine Initialize() override;
@@ -76,6 +80,7 @@ class Menu_Title : public MenuBase {
   void _UpdateAllNoticeIcon();
   void _ShowNotice(const eng::Ref<eng::GameObject>& icon, bool show);
   void _OnClickStat(eStats stat);
+  void _OnSubMenu(eSubMenuKind kind);
   Routine _WatchLevelUp();
   static void _ApplySoundVolume(bool on);
 

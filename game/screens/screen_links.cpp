@@ -1,8 +1,12 @@
 #include "game/screens/screen_links.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/frame/pool/resource_pack.h"
+#include "game/screens/progression_links.h"
 
 namespace Orvane {
 
@@ -23,13 +27,34 @@ I* FromPool(const char* name) {
   return nullptr;
 }
 
+// The adapters made for the menus of the resource pack, kept for the world.
+template <class Link>
+struct LinkAdapters {
+  std::vector<std::unique_ptr<Link>> links;
+};
+
+// The adapter of a menu in the pack, made once per menu.
+template <class Link, class Menu>
+Link* Adapt(const char* name) {
+  ResourcePack* pack = ResourcePack::instance();
+  Menu* menu = pack ? pack->Rent<Menu>(name) : nullptr;
+  if (!menu) return nullptr;
+  auto& links = eng::World::current().service<LinkAdapters<Link>>().links;
+  for (const auto& link : links)
+    if (link->linkOwner() == menu) return link.get();
+  links.push_back(std::make_unique<Link>(menu));
+  return links.back().get();
+}
+
 }  // namespace
 
 ScreenLinks& ScreenLinks::current() { return eng::World::current().service<ScreenLinks>(); }
 
 IFillBoxMenu* ScreenLinks::FillBox() {
   auto& f = current().fillBox;
-  return f ? f() : FromPool<IFillBoxMenu>(kFillBox);
+  if (f) return f();
+  if (auto* link = Adapt<FillBoxLink, Menu_FillBox>(kFillBox)) return link;
+  return FromPool<IFillBoxMenu>(kFillBox);
 }
 
 IChestKeyMenu* ScreenLinks::ChestKey() {
@@ -44,7 +69,9 @@ IBossCutin* ScreenLinks::BossCutin() {
 
 IComeBackMenu* ScreenLinks::ComeBack() {
   auto& f = current().comeBack;
-  return f ? f() : FromPool<IComeBackMenu>(kComeBack);
+  if (f) return f();
+  if (auto* link = Adapt<ComeBackLink, Menu_ComeBack>(kComeBack)) return link;
+  return FromPool<IComeBackMenu>(kComeBack);
 }
 
 void ScreenLinks::RebuildBulletRegistry() {

@@ -1,0 +1,262 @@
+#include "tests/game/screens/screens_test_util.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/assets.h"
+#include "engine/core/prefab.h"
+#include "game/content/assets/asset_bundle_loader.h"
+#include "game/content/master/master_data_codec.h"
+#include "game/content/message/message_manager.h"
+#include "game/content/save/save_data_holder.h"
+#include "game/frame/routine/co.h"
+#include "game/frame/routine/wait.h"
+#include "game/frame/settings/game_constant.h"
+#include "game/progression/ui_atlas.h"
+#include "game/screens/item_tutorial.h"
+#include "game/stage/cleaner.h"
+#include "game/stage/main_camera_controller.h"
+#include "game/stage/stage_object_base.h"
+#include "game/ui/widgets/camera_holder.h"
+
+namespace Orvane::screentest {
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kAssets = fs::path(ORVANE_SOURCE_DIR) / "assets";
+const fs::path kGenerated = ORVANE_GENERATED_ASSETS;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+eng::Camera* MakeCamera(const char* name, float depth) {
+  auto* cam = eng::GameObject::Create(name)->AddComponent<eng::Camera>();
+  cam->depth = depth;
+  cam->clearFlags = depth > 0 ? eng::CameraClearFlags::Depth : eng::CameraClearFlags::SolidColor;
+  cam->cullingMask = depth > 0 ? 0 : cam->cullingMask;
+  CameraHolder::instance()->Register(name, cam);
+  return cam;
+}
+
+eng::Json V(float x, float y, float z) { return eng::Json::array({x, y, z}); }
+eng::Json TRef(const std::string& path) { return {{"ref", path}, {"component", "eng.Transform"}}; }
+
+}  // namespace
+
+ScratchDir::ScratchDir() {
+  std::string pattern = (fs::temp_directory_path() / "orvane-screens-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a scratch folder";
+  _path = pattern;
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ec;
+  fs::remove_all(_path, ec);
+}
+
+MasterData_StageTable::StageTable Row(int32_t id, eStageType type, bool is_end, int32_t prefab_id) {
+  MasterData_StageTable::StageTable r;
+  r.id = id;
+  r.prefab_id = prefab_id;
+  r.is_end = is_end;
+  r.stage_type = type;
+  r.finish_game_type = eFinishGameType::None;
+  r.environment_skin_id = 16;
+  r.environment_id = 1;
+  r.total_get_coin = 100;
+  r.slow_scale = 0.3f;
+  return r;
+}
+
+void ScreensTest::SetUp() {
+  AssetBundleLoader::ResetAll();
+  SaveDataBase::SetPersistentDataPath(dir.path());
+  GameSettings settings;
+  settings.MaxStageNum = 30;
+  settings.InGameShopRate = 0;
+  settings.ResultCoinMagnifications = {3, 5, 2, 5};
+  settings.FeverInfos = {{0.5f, 10}, {1.0f, 5}, {2.0f, 2}};
+  GameConstant::SetSettings(settings);
+  Item_Tutorial::IsWaitTutorial = false;
+  Item_Tutorial::IsPlaying = false;
+  StageObjectBase::ResetClassState();
+
+  eng::AssetSettings s;
+  s.resourcesRoot = kAssets;
+  s.extraResourceRoots = {kGenerated, content.path()};
+  eng::Assets::current().Configure(s);
+  UIAtlas::Load();
+
+  MakeCamera("UICamera", 1);
+  MakeCamera("SystemCamera", 2);
+  poolRoot = eng::GameObject::Create("Pools")->transform();
+  pack = eng::GameObject::Create("ResourcePack")->AddComponent<ResourcePack>();
+
+  MessageManager::instance()->language(MessageManager::eLanguage::US);
+  MessageManager::instance()->AddTable(ReadText(kAssets / "AssetBundles/InApp/Message/US_msg_text.txt"));
+
+  LoadTable<MasterData_Skin>();
+  LoadTable<MasterData_StageTable>();
+  LoadTable<MasterData_FillBoxExp>();
+  LoadTable<MasterData_FillBoxReward>();
+  LoadTable<MasterData_ChestRoomReward>();
+  ASSERT_TRUE(RunToEnd(SaveDataHolder::instance()->SystemLoad()));
+
+  ProgressionServices& hooks = ProgressionServices::current();
+  hooks.playRewardedVideo = [this]() -> Routine {
+    ++ads.shown;
+    int frames = ads.frames;
+    return Wait::While([frames]() mutable { return frames-- > 0; });
+  };
+  hooks.isGainReward = [this] { return ads.reward; };
+  hooks.checkNetworkEnable = [] { return true; };
+  hooks.sendRewardEvent = [this](int32_t, ProgressionServices::eReward r) { ads.events.push_back(r); };
+}
+
+void ScreensTest::TearDown() {
+  UIAtlas::SetCurrent(nullptr);
+  SaveDataBase::SetPersistentDataPath({});
+  GameConstant::ResetSettings();
+  AssetBundleLoader::ResetAll();
+  Item_Tutorial::IsWaitTutorial = false;
+  Item_Tutorial::IsPlaying = false;
+  StageObjectBase::ResetClassState();
+}
+
+void ScreensTest::Frames(int n, float dt) {
+  for (int i = 0; i < n; ++i) world.Frame(dt);
+}
+
+bool ScreensTest::RunToEnd(Routine routine, int max_frames) {
+  Co::Run(routine);
+  for (int i = 0; i < max_frames && Co::IsRun(routine); ++i) world.Frame(kFrame);
+  return !Co::IsRun(routine);
+}
+
+bool ScreensTest::FramesUntil(const std::function<bool()>& done, int max_frames) {
+  for (int i = 0; i < max_frames; ++i) {
+    if (done()) return true;
+    world.Frame(kFrame);
+  }
+  return done();
+}
+
+void ScreensTest::LoadTable(const MasterTableInfo& info) {
+  const auto file = kAssets / "AssetBundles/InApp/Parameter" / (std::string(info.file_name) + ".json");
+  auto table = MasterDataCodec::FromJsonText(info, ReadText(file), file.string());
+  ASSERT_TRUE(table) << table.error();
+  MasterDataManager::instance()->Set(info.type, std::move(*table), false);
+}
+
+void ScreensTest::SetStageRows(std::vector<MasterData_StageTable::StageTable> rows) {
+  auto table = std::make_unique<MasterData_StageTable>();
+  table->stageTable = std::move(rows);
+  MasterDataManager::instance()->Set(std::move(table));
+}
+
+void ScreensTest::AddPool(const std::string& name, bool multi) {
+  if (pack->FindPool(name)) return;
+  eng::GameObject* prefab = eng::Assets::current().LoadPrefab(name);
+  ASSERT_NE(prefab, nullptr) << "no document for " << name;
+  ResourcePack::ObjectPool pool;
+  pool.prefab = prefab;
+  pool.parent = poolRoot;
+  pool.is_enable_multi_instance = multi;
+  pack->_resource_table.push_back(pool);
+}
+
+eng::GameObject* ScreensTest::_Rent(const std::string& name) {
+  const bool fresh = !pack->FindPool(name);
+  if (fresh) AddPool(name);
+  eng::GameObject* g = pack->Rent(name);
+  EXPECT_NE(g, nullptr) << name;
+  if (!g || !fresh) return g;
+  if (MenuBase* menu = g->GetComponent<MenuBase>()) {
+    g->SetActive(true);
+    Routine init = Co::Run(menu->Initialize());
+    for (int i = 0; i < 10 && Co::IsRun(init); ++i) world.Frame(kFrame);
+    EXPECT_FALSE(Co::IsRun(init)) << name;
+    g->SetActive(false);
+  }
+  return g;
+}
+
+void ScreensTest::AllMenus() {
+  for (const char* item : {"Item_DamageUI", "Item_FilterUI", "Item_Tutorial", "Item_HPGauge"}) AddPool(item);
+  AddPool("Content_ResultListItem", true);
+  AddPool("Canvas_FillBox");
+  AddPool("Canvas_Confetti");
+  // The start-up's order.
+  for (const char* menu : {"Canvas_InGame", "Canvas_Result", "Canvas_Coin", "Canvas_CoinEffect", "Canvas_FillBox",
+                           "Canvas_AppReview", "Canvas_WorldSelect", "Canvas_WorldReward", "Canvas_WorldResult",
+                           "Canvas_Confetti", "Canvas_Title"})
+    _Rent(menu);
+}
+
+bool ScreensTest::UseStageContent() {
+  const fs::path list = kGenerated / "Prefabs/Stage/StagePools.json";
+  if (!fs::exists(list)) return false;
+  const eng::Json doc = eng::Json::parse(ReadText(list), nullptr, false);
+  if (doc.is_discarded()) return false;
+  for (const auto& p : doc["pools"]) AddPool(p["prefab"].get<std::string>(), p.value("is_enable_multi_instance", false));
+  eng::GameObject* templ = eng::Assets::current().LoadPrefab("MainCameraController");
+  if (!templ) return false;
+  eng::GameObject* rig = eng::Instantiate(templ);
+  rig->SetActive(true);
+  auto* controller = rig->GetComponent<MainCameraController>();
+  if (!controller) return false;
+  mainCamera = controller->mainCamera();
+  if (mainCamera) CameraHolder::instance()->Register("MainCamera", mainCamera);
+  return true;
+}
+
+void ScreensTest::WriteStage(int32_t prefab_id, float seconds) {
+  const float goal = 4.0f;
+  const std::string name = "Stage" + std::to_string(prefab_id);
+  eng::Json doc = {
+      {"name", name},
+      {"components",
+       eng::Json::array({{{"$type", "Orvane.Stage"},
+                          {"_stage_waves", eng::Json::array({{{"ref", "Waves/Wave0"}, {"component", "Orvane.StageWave"}}})},
+                          {"_player_start_point", TRef("Start")},
+                          {"_player_movement_points",
+                           eng::Json::array({{{"moveType", 0}, {"point", TRef("Path/P0")}, {"moveDuration", seconds}}})},
+                          {"_finish_game_locator", TRef("FinishLocator")}}})},
+      {"children",
+       eng::Json::array(
+           {{{"name", "Start"}},
+            {{"name", "Path"}, {"children", eng::Json::array({{{"name", "P0"}, {"transform", {{"localPosition", V(0, 0, goal + 2)}}}}})}},
+            {{"name", "Waves"},
+             {"children",
+              eng::Json::array({{{"name", "Wave0"},
+                                 {"components", eng::Json::array({{{"$type", "Orvane.StageWave"},
+                                                                   {"_max_defeat_num", 0},
+                                                                   {"_wave_info", {{"passingTrans", TRef("Waves/Wave0/Trigger")}}}}})},
+                                 {"children", eng::Json::array({{{"name", "Trigger"}}})}}})}},
+            {{"name", "GoalArea"},
+             {"tag", "GoalArea"},
+             {"layer", 24},
+             {"transform", {{"localPosition", V(0, 1, goal)}}},
+             {"components", eng::Json::array({{{"$type", "eng.BoxCollider"}, {"isTrigger", true}, {"size", V(10, 4, 1)}}})}},
+            {{"name", "FinishLocator"}, {"transform", {{"localPosition", V(0, 0, goal + 4)}}}}})}};
+  const fs::path folder = content.path() / "AssetBundles/InApp/Part/Stage";
+  fs::create_directories(folder);
+  std::ofstream(folder / (name + ".prefab.json")) << doc.dump(1);
+}
+
+SystemSaveData& ScreensTest::data() { return SaveDataHolder::instance()->system_data; }
+
+SystemSaveData ScreensTest::Saved() {
+  Frames(2);
+  auto d = SaveDataBase::Decode<SystemSaveData>(ReadText(SaveDataBase::GetFilePath("system")));
+  EXPECT_TRUE(d) << d.error();
+  return d ? *d : SystemSaveData();
+}
+
+}  // namespace Orvane::screentest
