@@ -7,13 +7,26 @@
 
 namespace Orvane {
 
+ENG_REGISTER(NewSkinDialogState)
+
+namespace {
+NewSkinDialogState* StateOf(const NewSkinDialog::Parts& parts) {
+  eng::GameObject* dialog = parts.dialog.get();
+  if (!dialog) return nullptr;
+  if (auto* s = dialog->GetComponent<NewSkinDialogState>()) return s;
+  return dialog->AddComponent<NewSkinDialogState>();
+}
+}  // namespace
+
 void NewSkinDialog::Hide(const Parts& parts) {
+  if (NewSkinDialogState* state = StateOf(parts)) Co::End(state->closing);
   ui::Show(parts.dialog, false);
   ui::Show(parts.text, false);
 }
 
 Routine NewSkinDialog::Play(MenuBase& menu, Parts parts, std::shared_ptr<eng::Sprite> icon) {
   if (eng::Image* image = parts.icon.get()) image->sprite = icon;
+  if (NewSkinDialogState* state = StateOf(parts)) Co::End(state->closing);
   ui::Show(parts.dialog, true);
   static const TweenArray kNone;
   const TweenArray& tweens = menu.tweens() ? *menu.tweens() : kNone;
@@ -28,7 +41,8 @@ Routine NewSkinDialog::Play(MenuBase& menu, Parts parts, std::shared_ptr<eng::Sp
   co_yield Wait::Seconds(0.2f);
   ui::Show(parts.text, true);
   co_yield TweenUtility::PlayWhileEnd(tweens, "unlock_text_in", false);
-  Co::Run(_CloseLater(menu, parts));
+  Routine close = Co::Run(_CloseLater(menu, parts));
+  if (NewSkinDialogState* state = StateOf(parts)) state->closing = close;
 }
 
 Routine NewSkinDialog::_CloseLater(MenuBase& menu, Parts parts) {

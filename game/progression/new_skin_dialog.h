@@ -13,6 +13,15 @@
 
 namespace Orvane {
 
+// Kept on the dialog's object: the close still pending from its last showing,
+// so that a new showing is not folded away by an earlier one's timer.
+class NewSkinDialogState : public eng::Component {
+  ENG_COMPONENT(NewSkinDialogState, eng::Component)
+ public:
+  Routine closing;
+  bool ReceivesUpdates() const override { return false; }
+};
+
 struct NewSkinDialog {
   struct Parts {
     eng::Ref<eng::GameObject> dialog;
