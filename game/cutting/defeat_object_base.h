@@ -67,6 +67,11 @@ class DefeatObjectBase : public StageObjectBase, public IDefeatable {
 
   bool isCutted() const { return _is_cutted; }
   int32_t cutCount() const { return _cut_count; }
+  // A piece carrying on the lineage of what it was cut from.
+  void SetCutState(bool is_cutted, int32_t cut_count) {
+    _is_cutted = is_cutted;
+    _cut_count = cut_count;
+  }
   bool isResourcePack() const { return _is_resource_pack; }
   void setResourcePack(bool pooled) { _is_resource_pack = pooled; }
   // The cut material of this object's cut-target (pieces take it on).
