@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "game/content/master/master_data_manager.h"
 #include "game/content/master/slash_effect_id_table.h"
 #include "game/cutting/cut_target.h"
@@ -189,8 +190,11 @@ void Slasher::OnCuttedHandler(bool success, const std::vector<eng::Ref<eng::Game
 
 Routine Slasher::ReleasePause() {
   const std::vector<eng::Ref<eng::GameObject>> targets = _pause_obj_list;
+  // Timed from the first release, so that the n-th comes n intervals after
+  // it (rounded up to a frame) rather than drifting by a frame per wait.
+  const float start = eng::Time::time();
   for (size_t i = 0; i < targets.size(); ++i) {
-    if (i > 0) co_yield Wait::Seconds(kReleaseInterval);
+    while (eng::Time::time() - start < kReleaseInterval * float(i) - 1e-4f) co_yield nullptr;
     _StartEffect(_PlaySlashEffect(targets[i], false));
     StageServices::Vibrate(StageServices::eVibration::Heavy);
   }

@@ -9,6 +9,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/render/default_assets.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/slice/mesh_adapter.h"
@@ -50,7 +51,8 @@ void CuttingWorld::PoolTestWeapon() {
   eng::GameObject* blade = eng::GameObject::Create("Blade");
   blade->transform()->SetParent(weapon->transform(), false);
   blade->AddComponent<eng::MeshFilter>()->setMesh(eng::Primitives::Get(eng::PrimitiveType::Cube));
-  blade->AddComponent<eng::MeshRenderer>()->sharedMaterials = {bodyMaterial};
+  // By name, so that the pool's copies find it.
+  blade->AddComponent<eng::MeshRenderer>()->sharedMaterials = {eng::DefaultAssets::FindMaterial("Default-Material")};
   AddPool(weapon, false);
 }
 
