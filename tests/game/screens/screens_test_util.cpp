@@ -87,6 +87,8 @@ void ScreensTest::SetUp() {
   Item_Tutorial::IsPlaying = false;
   StageObjectBase::ResetClassState();
 
+  // The content folder is read when the assets are configured.
+  WriteStage(90);
   eng::AssetSettings s;
   s.resourcesRoot = kAssets;
   s.extraResourceRoots = {kGenerated, content.path()};

@@ -85,7 +85,8 @@ class ScreensTest : public ::testing::Test {
   // build made it; false (and the test should skip) otherwise.
   bool UseStageContent();
   // A layout "Stage<prefab_id>" with one wave that needs no cut, a straight
-  // path of `seconds` to a goal, and no finish game.
+  // path of `seconds` to a goal, and no finish game. "Stage90" is there
+  // from the start; others are read by the next configuration of the assets.
   void WriteStage(int32_t prefab_id, float seconds = 1.0f);
 
   SystemSaveData& data();
