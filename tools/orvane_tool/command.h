@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace OrvaneTool {
@@ -35,6 +36,9 @@ struct Command {
   std::vector<std::string_view> value_options;  // options followed by a value: "-o"
   std::vector<std::string_view> flag_options;   // options on their own: "--record"
   int (*run)(Invocation&) = nullptr;
+  // Options followed by a fixed number of values, taken as they stand (so
+  // "-1" is a value, not an option): {"--plane", 6}.
+  std::vector<std::pair<std::string_view, int>> list_options = {};
 };
 
 // What a command is run with, and how it answers.
@@ -43,6 +47,7 @@ struct Invocation {
   std::vector<std::string> positional;
   std::map<std::string, std::string, std::less<>> values;
   std::set<std::string, std::less<>> flags;
+  std::map<std::string, std::vector<std::string>, std::less<>> lists;
 
   std::optional<std::string> Value(std::string_view option) const;
   bool Flag(std::string_view flag) const { return flags.count(flag) != 0; }

@@ -33,6 +33,13 @@ bool Contains(const std::vector<std::string_view>& list, std::string_view s) {
   return false;
 }
 
+// How many values follow a list option, or 0 when `s` is not one.
+int ListCount(const OrvaneTool::Command& c, std::string_view s) {
+  for (const auto& [name, count] : c.list_options)
+    if (name == s) return count;
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +75,11 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc) return in.Usage(a + " needs a value");
       if (in.values.count(a)) return in.Usage(a + " given twice");
       in.values.emplace(a, argv[++i]);
+    } else if (const int count = options_end ? 0 : ListCount(*command, a); count > 0) {
+      if (i + count >= argc) return in.Usage(a + " needs " + std::to_string(count) + " values");
+      if (in.lists.count(a)) return in.Usage(a + " given twice");
+      std::vector<std::string>& values = in.lists[a];
+      for (int k = 0; k < count; ++k) values.emplace_back(argv[++i]);
     } else if (!options_end && Contains(command->flag_options, a)) {
       in.flags.insert(a);
     } else if (!options_end && a.size() > 1 && a[0] == '-') {
