@@ -259,7 +259,7 @@ TEST_F(SlasherTest, InABossFightTheEffectFreezesAndTheReleasePlaysThemOneAfterAn
   // Frozen 0.12 s after they start.
   std::vector<eng::ParticleSystem*> playing;
   for (eng::GameObject* g : ObjectsNamed("EffectSlash00"))
-    if (g->activeInHierarchy()) playing.push_back(g->GetComponent<eng::ParticleSystem>());
+    if (auto* e = g->GetComponent<ParticleEmitter>(); e && g->activeInHierarchy()) playing.push_back(e->_particle.get());
   ASSERT_EQ(playing.size(), 3u);
   Frames(6);  // 0.1 s
   for (auto* s : playing) EXPECT_FALSE(s->isPaused());
