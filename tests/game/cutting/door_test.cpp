@@ -92,7 +92,8 @@ TEST_F(Door, ADoorGoneBeforeTheAnswerIsLeftAlone) {
   eng::Transform* root = eng::GameObject::Create("Pieces")->transform();
   DoorCutter* door = MakeDoor(root);
   door->MeshCut(slicer);
-  eng::Destroy(door);
+  // Gone at once, before any late update could answer.
+  world.DestroyImmediate(door);
   Frames(5);
   EXPECT_TRUE(FramesUntil([&] { return slicer->pendingCount() == 0; }));
   EXPECT_EQ(root->childCount(), 0);
