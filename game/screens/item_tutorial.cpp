@@ -37,8 +37,9 @@ void Item_Tutorial::SetUp(const CleanerSetUpInfo*) {
   _current_tutorial_index = data.currentTutorialIndex;
   IsWaitTutorial = false;
   IsPlaying = false;
-  for (const auto& t : _operation_texts)
-    if (eng::GameObject* g = t.get()) g->SetActive(false);
+  // Prompts show only when they pop up; the item wakes with each of them.
+  _HideAll();
+  gameObject()->SetActive(false);
   while (data.tutorialSuccessfulList.size() < size_t(kKindCount)) data.tutorialSuccessfulList.push_back(false);
 }
 

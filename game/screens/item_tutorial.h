@@ -60,7 +60,8 @@ class Item_Tutorial : public eng::Component, public ICleanable {
   void Awake() override;
 
   // Takes the cameras, reads the progress, clears both flags, hides the
-  // texts and gives the progress record one learnt flag per kind.
+  // prompts and texts (and the item until a prompt pops up) and gives the
+  // progress record one learnt flag per kind.
   void SetUp(const CleanerSetUpInfo* info) override;
   // Leaving a stage: a prompt that was waiting or showing is dropped (not
   // learnt) and both flags clear, so nothing stays held into the next play.

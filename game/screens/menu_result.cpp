@@ -115,8 +115,9 @@ void Menu_Result::_ShowTitleLogo(const MasterData_StageTable::StageTable* row) {
   if (type == eStageType::Normal) {
     _shown_logo = _data.isWin ? eTitleLogo::Complete : eTitleLogo::Failed;
     if (eng::GameObject* logo = At(_title_logos, _shown_logo)) {
-      if (eng::Transform* t = logo->transform()->Find("LevelNum"))
-        if (auto* text = t->GetComponent<eng::Text>()) text->text = fmt::format("{}", row ? row->id : 0);
+      // The number may sit in a badge of the logo, not straight under it.
+      for (eng::Text* text : logo->GetComponentsInChildren<eng::Text>(true))
+        if (text->gameObject()->name() == "LevelNum") text->text = fmt::format("{}", row ? row->id : 0);
     }
   } else if (type == eStageType::Bonus) {
     _shown_logo = eTitleLogo::Bonus;
@@ -260,7 +261,15 @@ Routine Menu_Result::_Open(ResultData data) {
     }
     save.fill_box_progress = std::min(save.fill_box_progress + add, 100);
     _is_gain_skin = save.fill_box_progress >= 100;
-    if (IFillBoxMenu* box = _fill_box.get()) co_yield box->OpenFill(add, 0.5f);
+    if (IFillBoxMenu* box = _fill_box.get()) {
+      co_yield box->OpenFill(add, 0.5f);
+      // A box that did not fill up has nothing to offer: it goes after a
+      // moment, or it would stand over the coin buttons with none of its own.
+      if (!_is_gain_skin) {
+        co_yield Wait::SecondsUnscaledTime(FILL_BOX_HOLD_SECONDS);
+        if ((box = _fill_box.get())) Co::Run(box->CloseFill());
+      }
+    }
   }
 
   if (!save.isAppReview && data.isWin && screen::IsBossStageType(_stage_type)) {

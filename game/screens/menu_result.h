@@ -23,6 +23,8 @@ class Menu_Result : public MenuBase {
  public:
   static constexpr const char* kCanvasName = "Canvas_Result";
   static constexpr int32_t EMOTION_MAX = 5;
+  // How long a box that did not fill up stays after its filling.
+  static constexpr float FILL_BOX_HOLD_SECONDS = 0.8f;
 
   enum class eTitleLogo : int32_t { Complete = 0, Failed = 1, Win = 2, Lose = 3, Bonus = 4, Max = 5 };
   enum class eComment : int32_t { Nice = 0, Grate = 1, Excellent = 2, Awesome = 3, Max = 4 };

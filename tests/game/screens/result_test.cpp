@@ -21,7 +21,7 @@ class ResultTest : public ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    SetStageRows({Row(1), Row(2, eStageType::Bonus), Row(3, eStageType::Boss), Row(4, eStageType::MiddleBoss)});
+    SetStageRows({Row(1), Row(2, eStageType::Bonus), Row(3, eStageType::Boss), Row(4, eStageType::MiddleBoss), Row(5)});
     AllMenus();
     result = Menu<Menu_Result>("Canvas_Result");
     coin = Menu<Menu_Coin>("Canvas_Coin");
@@ -133,11 +133,12 @@ TEST_F(ResultTest, TheAdvertButtonPaysTheMultipliedCoinsOnceTheVideoWasWatched) 
 
 TEST_F(ResultTest, ALostStageOffersTheSkip) {
   Data lost;
-  lost.stageId = 0;
   lost.isWin = false;
   lost.getCoinNum = 30;
+  lost.stageId = 4;
   Open(lost);
   EXPECT_EQ(result->shownLogo(), Menu_Result::eTitleLogo::Failed);
+  EXPECT_EQ(TextAt("Content/Logos/TitleFailed/Level/LevelNum"), "5") << "the row's id";
   EXPECT_TRUE(Shown("Content/Modes/Failed"));
   EXPECT_FALSE(Shown("Content/Modes/Normal"));
   EXPECT_FALSE(Shown("Content/EmotionRoot"));

@@ -174,11 +174,10 @@ void ScreensTest::AddPool(const std::string& name, bool multi) {
 }
 
 eng::GameObject* ScreensTest::_Rent(const std::string& name) {
-  const bool fresh = !pack->FindPool(name);
-  if (fresh) AddPool(name);
+  AddPool(name);
   eng::GameObject* g = pack->Rent(name);
   EXPECT_NE(g, nullptr) << name;
-  if (!g || !fresh) return g;
+  if (!g || !_initialized.insert(name).second) return g;
   if (MenuBase* menu = g->GetComponent<MenuBase>()) {
     g->SetActive(true);
     Routine init = Co::Run(menu->Initialize());
@@ -192,9 +191,12 @@ eng::GameObject* ScreensTest::_Rent(const std::string& name) {
 void ScreensTest::AllMenus() {
   for (const char* item : {"Item_DamageUI", "Item_FilterUI", "Item_Tutorial", "Item_HPGauge"}) AddPool(item);
   AddPool("Content_ResultListItem", true);
-  AddPool("Canvas_FillBox");
-  AddPool("Canvas_Confetti");
-  // The start-up's order.
+  // The start-up's order; screens that others take before their turn come
+  // as the resource scene holds them, switched off.
+  for (const char* menu : {"Canvas_FillBox", "Canvas_Confetti", "Canvas_Coin", "Canvas_Title"}) {
+    AddPool(menu);
+    pack->Rent(menu)->SetActive(false);
+  }
   for (const char* menu : {"Canvas_InGame", "Canvas_Result", "Canvas_Coin", "Canvas_CoinEffect", "Canvas_FillBox",
                            "Canvas_AppReview", "Canvas_WorldSelect", "Canvas_WorldReward", "Canvas_WorldResult",
                            "Canvas_Confetti", "Canvas_Title"})

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,7 @@ class ScreensTest : public ::testing::Test {
 
  private:
   eng::GameObject* _Rent(const std::string& name);
+  std::set<std::string> _initialized;
 };
 
 }  // namespace Orvane::screentest

@@ -73,8 +73,9 @@ TEST_F(WorldTest, TheStripColoursTheCellsByStageState) {
   data().stage = 7;  // id 12
   data().world.SetWorldId(2);
   data().world.SetNextWorldId(5);
-  AddPool("Canvas_Title");
-  auto* strip = Menu<MenuBase>("Canvas_Title")->GetComponentInChildren<WorldProgress>(true);
+  MenuBase* title = Menu<MenuBase>("Canvas_Title");
+  title->gameObject()->SetActive(true);
+  auto* strip = title->GetComponentInChildren<WorldProgress>(true);
   ASSERT_NE(strip, nullptr);
   strip->Setup();
   const std::vector<Content_ResultListItem*> cells = strip->Cells();
