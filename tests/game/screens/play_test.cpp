@@ -11,6 +11,7 @@
 #include "game/frame/routine/co.h"
 #include "game/frame/settings/game_constant.h"
 #include "game/progression/menu_coin.h"
+#include "game/screens/item_tutorial.h"
 #include "game/screens/menu_in_game.h"
 #include "game/screens/menu_result.h"
 #include "game/screens/menu_title.h"
@@ -19,6 +20,7 @@
 #include "game/screens/menu_world_select.h"
 #include "game/stage/player.h"
 #include "game/stage/player_game_over.h"
+#include "game/ui/tween/tween_utility.h"
 #include "tests/game/screens/screens_test_util.h"
 
 namespace Orvane::screentest {
@@ -186,6 +188,39 @@ TEST_F(PlayTest, ClearingAWorldPaysItsRewardsAndLetsThePlayerChooseTheNext) {
   EXPECT_NE(saved.world.nextCandidateWorldId, -1);
   EXPECT_EQ(saved.stage, 3);
   EXPECT_EQ(saved.coin_num, data().coinNum());
+}
+
+TEST_F(PlayTest, AFullSkillGaugeIsUsableOnlyWhileAWavePlaysAndNoPromptHoldsTheGame) {
+  data().feverGaugeAmount = 1.0f;
+  data().stage = 1;
+  OpenTitle();
+  title->_play_button->Press();
+  ASSERT_TRUE(FramesUntil([&] { return hud->IsPlaying && hud->_stage_ui_root->activeSelf(); }, 300));
+  StageBase* stage = hud->stage();
+  eng::Button* button = hud->_fever_button.get();
+  ASSERT_TRUE(button->interactable);
+  struct Case {
+    bool wave, wait, prompt;
+    bool enabled;
+    float alpha;
+  } cases[] = {
+      {false, false, false, false, 0.3f}, {true, false, false, true, 1.0f}, {true, true, false, false, 0.3f},
+      {true, false, true, false, 0.3f},   {true, false, false, true, 1.0f},
+  };
+  for (const Case& c : cases) {
+    stage->IsWavePlaying = c.wave;
+    Item_Tutorial::IsWaitTutorial = c.wait;
+    Item_Tutorial::IsPlaying = c.prompt;
+    Frames(2);
+    EXPECT_EQ(button->enabled(), c.enabled) << c.wave << c.wait << c.prompt;
+    EXPECT_FLOAT_EQ(hud->_fever_canvas_group->alpha, c.alpha);
+    EXPECT_EQ(TweenUtility::IsPlaying(*hud->tweens(), "button_scale"), c.enabled);
+  }
+  Item_Tutorial::IsWaitTutorial = Item_Tutorial::IsPlaying = false;
+  button->Press();
+  EXPECT_FLOAT_EQ(data().feverGaugeAmount, 0.0f) << "the skill is spent";
+  EXPECT_TRUE(stage->isFeverMode());
+  EXPECT_FALSE(button->interactable);
 }
 
 TEST_F(PlayTest, AStageLayoutMissingFromTheFolderFallsBackToTheFirst) {
