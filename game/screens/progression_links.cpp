@@ -36,6 +36,20 @@ eng::Event<>& FillBoxLink::closeAction() {
   return m ? m->close_action : _none;
 }
 
+Routine ChestKeyLink::OpenKeys(int32_t key_num) {
+  Menu_ChestKey* m = _menu.get();
+  return m ? m->Open(key_num) : Routine();
+}
+
+void ChestKeyLink::SetKeyNum(int32_t key_num) {
+  if (Menu_ChestKey* m = _menu.get()) m->SetKeyNum(key_num);
+}
+
+Routine ChestKeyLink::CloseKeys() {
+  Menu_ChestKey* m = _menu.get();
+  return m ? m->Close() : Routine();
+}
+
 Routine ComeBackLink::OpenComeBack(bool is_first) {
   Menu_ComeBack* m = _menu.get();
   if (!m) co_return;

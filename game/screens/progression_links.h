@@ -3,6 +3,7 @@
 // adapters that forward to the real menus, so that the result and title
 // screens reach them the same way whether the start-up or a test supplied
 // the link.
+#include "game/progression/menu_chest_key.h"
 #include "game/progression/menu_come_back.h"
 #include "game/progression/menu_fill_box.h"
 #include "game/screens/screen_links.h"
@@ -25,6 +26,18 @@ class FillBoxLink final : public IFillBoxMenu {
  private:
   eng::Ref<Menu_FillBox> _menu;
   eng::Event<> _none;
+};
+
+class ChestKeyLink final : public IChestKeyMenu {
+ public:
+  explicit ChestKeyLink(Menu_ChestKey* menu) : _menu(menu) {}
+  const eng::Object* linkOwner() const override { return _menu.get(); }
+  Routine OpenKeys(int32_t key_num) override;
+  void SetKeyNum(int32_t key_num) override;
+  Routine CloseKeys() override;
+
+ private:
+  eng::Ref<Menu_ChestKey> _menu;
 };
 
 class ComeBackLink final : public IComeBackMenu {

@@ -59,7 +59,9 @@ IFillBoxMenu* ScreenLinks::FillBox() {
 
 IChestKeyMenu* ScreenLinks::ChestKey() {
   auto& f = current().chestKey;
-  return f ? f() : FromPool<IChestKeyMenu>(kChestKey);
+  if (f) return f();
+  if (auto* link = Adapt<ChestKeyLink, Menu_ChestKey>(kChestKey)) return link;
+  return FromPool<IChestKeyMenu>(kChestKey);
 }
 
 IBossCutin* ScreenLinks::BossCutin() {

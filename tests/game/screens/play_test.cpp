@@ -10,6 +10,7 @@
 #include "game/content/save/save_data_holder.h"
 #include "game/frame/routine/co.h"
 #include "game/frame/settings/game_constant.h"
+#include "game/progression/menu_chest_key.h"
 #include "game/progression/menu_coin.h"
 #include "game/screens/item_tutorial.h"
 #include "game/screens/menu_in_game.h"
@@ -134,20 +135,37 @@ TEST_F(PlayTest, ClearingTheLastStageWrapsTheCounter) {
   EXPECT_EQ(data().arrival_max_stage, 2);
 }
 
-TEST_F(PlayTest, KeysFoundInAStageAreAddedToTheHeldKeys) {
-  for (int32_t held : {0, 2}) {
-    SCOPED_TRACE(held);
-    data().rareCoinNum(held);
-    OpenTitle();
-    PlayToResult([&] { Co::Run(hud->AddKey(1)); });
-    EXPECT_EQ(data().rareCoinNum(), held + 1);
-    ASSERT_TRUE(FramesUntil([&] { return result->_coin_button->interactable; }, 300));
-    result->_coin_button->Press();
-    // With the most keys held the chest room comes next; without one in
-    // the pack the play goes on to the title.
-    BackToTitle();
-    EXPECT_EQ(Saved().rare_coin, held + 1);
-  }
+TEST_F(PlayTest, KeysFoundInAStageShowOnTheCounterAndAreAddedToTheHeldKeys) {
+  auto* keys = Menu<Menu_ChestKey>("Canvas_ChestKey");
+  data().rareCoinNum(1);
+  OpenTitle();
+  PlayToResult([&] {
+    EXPECT_TRUE(keys->isOpen()) << "the counter shows during play";
+    EXPECT_EQ(keys->currentKeyNum(), 1);
+    Co::Run(hud->AddKey(1));
+    EXPECT_EQ(keys->currentKeyNum(), 2);
+    EXPECT_EQ(data().rareCoinNum(), 1) << "kept aside until the play ends";
+  });
+  EXPECT_EQ(data().rareCoinNum(), 2);
+  ASSERT_TRUE(FramesUntil([&] { return result->_coin_button->interactable; }, 300));
+  result->_coin_button->Press();
+  BackToTitle();
+  EXPECT_EQ(Saved().rare_coin, 2);
+  EXPECT_FALSE(keys->isOpen());
+}
+
+TEST_F(PlayTest, WithTheMostKeysHeldTheChestRoomOpensBeforeTheTitle) {
+  auto* chest = Menu<MenuBase>("Canvas_Chest");
+  data().rareCoinNum(2);
+  OpenTitle();
+  PlayToResult([&] { Co::Run(hud->AddKey(1)); });
+  ASSERT_TRUE(FramesUntil([&] { return result->_coin_button->interactable; }, 300));
+  result->_coin_button->Press();
+  ASSERT_TRUE(FramesUntil([&] { return chest->isOpen() && !result->isOpen(); }, 900));
+  Frames(30);
+  EXPECT_FALSE(title->isOpen()) << "the play waits for the chest room";
+  Co::Run(chest->Close());
+  BackToTitle();
 }
 
 TEST_F(PlayTest, ClearingAWorldPaysItsRewardsAndLetsThePlayerChooseTheNext) {

@@ -197,9 +197,13 @@ void ScreensTest::AllMenus() {
     AddPool(menu);
     pack->Rent(menu)->SetActive(false);
   }
-  for (const char* menu : {"Canvas_InGame", "Canvas_Result", "Canvas_Coin", "Canvas_CoinEffect", "Canvas_FillBox",
-                           "Canvas_AppReview", "Canvas_WorldSelect", "Canvas_WorldReward", "Canvas_WorldResult",
-                           "Canvas_Confetti", "Canvas_Title"})
+  for (const char* menu : {"Canvas_ChestKey", "Canvas_Chest"}) {
+    AddPool(menu);
+    pack->Rent(menu)->SetActive(false);
+  }
+  for (const char* menu : {"Canvas_InGame", "Canvas_Result", "Canvas_Coin", "Canvas_CoinEffect", "Canvas_Chest",
+                           "Canvas_ChestKey", "Canvas_FillBox", "Canvas_AppReview", "Canvas_WorldSelect",
+                           "Canvas_WorldReward", "Canvas_WorldResult", "Canvas_Confetti", "Canvas_Title"})
     _Rent(menu);
 }
 
