@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -11,12 +12,21 @@ namespace Orvane {
 
 ENG_REGISTER(ConfettiRain)
 
-void ConfettiRain::OnEnable() { _Scatter(); }
+void ConfettiRain::OnEnable() {
+  _scattered = false;
+  // Out of sight until the first frame places them.
+  for (eng::Transform* child : transform()->children())
+    if (auto* rect = dynamic_cast<eng::RectTransform*>(child)) rect->anchoredPosition = {0, 5000};
+}
 
 void ConfettiRain::_Scatter() {
   _pieces.clear();
+  // A canvas that was just switched on has not been laid out yet.
+  eng::Canvas::ForceUpdateCanvases();
   auto* area = dynamic_cast<eng::RectTransform*>(transform());
-  const eng::Rect r = area ? area->rect() : eng::Rect{};
+  eng::Rect r = area ? area->rect() : eng::Rect{};
+  // Not laid out yet: the reference screen.
+  if (r.width < 1 || r.height < 1) r = eng::Rect{-540, -960, 1080, 1920};
   for (eng::Transform* child : transform()->children()) {
     auto* rect = dynamic_cast<eng::RectTransform*>(child);
     if (!rect) continue;
@@ -39,6 +49,10 @@ void ConfettiRain::_Scatter() {
 }
 
 void ConfettiRain::Update() {
+  if (!_scattered) {
+    _Scatter();
+    _scattered = true;
+  }
   const float dt = eng::Time::unscaledDeltaTime();
   const float t = eng::Time::unscaledTime();
   for (Piece& p : _pieces) {

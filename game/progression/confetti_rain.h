@@ -36,6 +36,7 @@ class ConfettiRain : public eng::Component {
   };
   void _Scatter();
   std::vector<Piece> _pieces;
+  bool _scattered = false;  // waits for the first frame: the area is laid out by then
 };
 
 }  // namespace Orvane

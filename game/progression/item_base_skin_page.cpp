@@ -9,6 +9,8 @@ ENG_REGISTER(Item_BaseSkinPage)
 
 void Item_BaseSkinPage::Initialize(int32_t page_index, eSkinRare rare, eSkinType type) {
   rewardIndex = page_index;
+  // The template button only lends its looks to the copies.
+  if (Item_SkinItem* origin = _item_origin.get()) origin->gameObject()->SetActive(false);
   _rare_kind = rare;
   const int32_t r = static_cast<int32_t>(rare);
   for (size_t i = 0; i < _rare_texts.size(); ++i) ui::Show(_rare_texts[i], int32_t(i) == r);

@@ -53,6 +53,7 @@ void Item_SkinItem::Initialize(const MasterData_Skin::Skin& skin, OnClick on_cli
   Is_select = false;
   _SetIcon(UIAtlas::GetSprite(SkinIcon::SpriteName(skin)), skin.type == eSkinType::Character);
   ui::Show(_Is_buy_skin, false);
+  ui::Show(_lock_skin_image, false);
   if (skin.skin_buy_type == eSkinBuyType::None) {
     ui::Show(_unlock_cost_root, false);
   } else {
@@ -114,8 +115,14 @@ void Item_SkinItem::UpdateView() {
 }
 
 void Item_SkinItem::UpdateLockState() {
-  if (_data_skin.skin_buy_type == eSkinBuyType::None) return;
-  const bool owned = isOwned();
+  // The owned mark and the price tell the truth even while previewed.
+  const SaveData_Skin* entry = Data().PeekSkin(skinID);
+  const bool owned = entry && entry->isOpen;
+  // Skins won elsewhere keep no price; they still show once they are owned.
+  if (_data_skin.skin_buy_type == eSkinBuyType::None) {
+    ui::Show(_lock_skin_image, owned);
+    return;
+  }
   ui::Show(_lock_skin_image, owned);
   ui::Show(_unlock_cost_root, !owned);
 }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/canvas/mask.h"
 #include "engine/core/time.h"
 #include "game/frame/routine/co.h"
 #include "game/progression/menu_confetti.h"
@@ -54,6 +55,7 @@ void Menu_FillBox::Setup(int32_t progress, eFillBoxRewardType type, int32_t valu
   if (eng::Image* mask = _fill_box_root.get()) {
     mask->gameObject()->SetActive(true);
     mask->setEnabled(true);
+    if (auto* clip = mask->GetComponent<eng::Mask>()) clip->setEnabled(true);
   }
   ui::Show(_reward_root, false);
   ui::Show(_reward_buttons, false);
@@ -67,6 +69,7 @@ void Menu_FillBox::Setup(int32_t progress, eFillBoxRewardType type, int32_t valu
     box->sprite = _fill_box_close_sprite;
   }
   ui::ShowOf(_progress, true);
+  for (const auto& part : _progress_parts) ui::Show(part, true);
   for (const auto& title : _title_object) ui::Show(title, false);
   ui::SetText(_coin_reward_text, "");
   const int32_t index = static_cast<int32_t>(type);
@@ -106,11 +109,16 @@ Routine Menu_FillBox::_OpenReward() {
   ui::Show(_reward_root, true);
   ui::Show(_reward_buttons, true);
   ui::ShowOf(_progress, false);
+  for (const auto& part : _progress_parts) ui::Show(part, false);
   if (_tweens) {
     TweenUtility::PlayForward(*_tweens, "reward_loop");
     co_yield TweenUtility::PlayWhileEnd(*_tweens, "reward_in", false);
   }
-  if (eng::Image* mask = _fill_box_root.get()) mask->setEnabled(false);
+  if (eng::Image* mask = _fill_box_root.get()) {
+    mask->setEnabled(false);
+    // Without its picture the mask no longer cuts the reward's rays.
+    if (auto* clip = mask->GetComponent<eng::Mask>()) clip->setEnabled(false);
+  }
   ui::ShowOf(_fill_box_image, false);
 }
 

@@ -35,11 +35,13 @@ class Menu_FillBox : public MenuBase {
   eng::Ref<eng::Text> _coin_reward_text;
   // The claim and close buttons, shown once the box has opened.
   eng::Ref<eng::GameObject> _reward_buttons;
+  // Parts shown together with the percentage (its backing, the hint).
+  std::vector<eng::Ref<eng::GameObject>> _progress_parts;
   eng::Ref<eng::Button> _reward_button;
   eng::Ref<eng::Button> _close_button;
   ENG_FIELDS(Menu_FillBox, _fill_box_image, _progress, _fill_box_open_sprite, _fill_box_close_sprite, _complete_root,
              _reward_image, _reward_root, _fill_box_root, _title_object, _coin_reward_text, _reward_buttons,
-             _reward_button, _close_button)
+             _progress_parts, _reward_button, _close_button)
 
   eFillBoxRewardType reward_type = eFillBoxRewardType::Invalid;
   int32_t reward_value = 0;  // a skin id, or coins

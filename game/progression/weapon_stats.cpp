@@ -60,11 +60,17 @@ void WeaponStats::SetUpSkin(eSkinType type) {
 
 void WeaponStats::SetUpSkin(const MasterData_Skin::Skin& skin) {
   _shown_skin = skin.id;
+  ui::Show(_key_info, false);
   const SaveData_Skin* entry = Data().PeekSkin(skin.id);
   const bool owned = entry && entry->isOpen;
   const bool legend_open = entry && entry->isLegendarySkill();
+  // The bars describe weapons only; other kinds never show a weapon's leftovers.
+  ui::Show(_bars_root, skin.type == eSkinType::Weapon);
+  if (skin.type != eSkinType::Character && skin.type != eSkinType::Weapon) {
+    ui::ShowOf(unlockSkill, false);
+    _ShowSkills(0, 6, -1);
+  }
   if (skin.type == eSkinType::Character || skin.type == eSkinType::Weapon) {
-    ui::Show(_bars_root, skin.type == eSkinType::Weapon);
     ui::SetInteractable(unlockSkill, owned);
     const bool weapon = skin.type == eSkinType::Weapon;
     if (weapon) {
@@ -88,6 +94,7 @@ void WeaponStats::SetUpSkin(const MasterData_Skin::Skin& skin) {
 
 void WeaponStats::SetUpKey(bool isOpen, int32_t cost) {
   _shown_skin = -1;
+  ui::Show(_key_info, true);
   ui::Show(_bars_root, false);
   ui::ShowOf(unlockSkill, false);
   _ShowSkills(0, 6, -1);

@@ -30,8 +30,10 @@ class WeaponStats : public eng::Component {
   eng::Ref<eng::GameObject> _bars_root;
   // The price area's button: buys the shown skin.
   eng::Ref<eng::Button> _buy_button;
+  // What a chest key is for, shown while a key is.
+  eng::Ref<eng::GameObject> _key_info;
   ENG_FIELDS(WeaponStats, max_size, power, charge, earnings, unlockSkill, skills, skin_type, _cost_roots,
-             _unlock_cost_root, _cost_coin_text, _bars_root, _buy_button)
+             _unlock_cost_root, _cost_coin_text, _bars_root, _buy_button, _key_info)
 
   bool ReceivesUpdates() const override { return false; }
   void Awake() override;
