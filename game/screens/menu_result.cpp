@@ -260,7 +260,9 @@ Routine Menu_Result::_Open(ResultData data) {
       }
     }
     save.fill_box_progress = std::min(save.fill_box_progress + add, 100);
-    _is_gain_skin = save.fill_box_progress >= 100;
+    // Without a box on screen nobody could claim the prize or close it: the
+    // full box waits for the next result that has one.
+    _is_gain_skin = save.fill_box_progress >= 100 && _fill_box;
     if (IFillBoxMenu* box = _fill_box.get()) {
       co_yield box->OpenFill(add, 0.5f);
       // A box that did not fill up has nothing to offer: it goes after a

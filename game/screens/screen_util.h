@@ -36,8 +36,7 @@ const MasterData_StageTable::StageTable* StageRowAt(int32_t index);
 int32_t StageRowCount();
 bool IsBossStageType(eStageType stage_type);
 
-// "SpecialIcon" + two digits and the like; the sprite of a world
-// ("backgroundIcon" + the world id).
+// The sprite of a world's icon: "backgroundIcon" + the world id in two digits.
 std::string WorldIconName(int32_t world_id);
 
 }  // namespace Orvane::screen

@@ -248,3 +248,30 @@ TEST_F(ResultTest, ClosingAFullBoxStillPaysTheStagesCoins) {
 
 }  // namespace
 }  // namespace Orvane::screentest
+
+namespace Orvane::screentest {
+namespace {
+
+using ResultWithoutBoxTest = ScreensTest;
+
+TEST_F(ResultWithoutBoxTest, WithoutAFillBoxAFullBoxDoesNotHoldTheScreen) {
+  SetStageRows({Row(1)});
+  data().isAppReview = true;
+  data().fill_box_progress = 95;
+  auto* result = Menu<Menu_Result>("Canvas_Result");
+  ASSERT_NE(result, nullptr);
+  Menu_Result::ResultData d;
+  d.isWin = true;
+  d.getCoinNum = 20;
+  Routine open = Co::Run(result->Open(d));
+  ASSERT_TRUE(FramesUntil([&] { return !Co::IsRun(open); }, 900));
+  EXPECT_FALSE(result->isGainSkin());
+  EXPECT_EQ(data().fill_box_progress, 100) << "kept for the next result";
+  ASSERT_TRUE(FramesUntil([&] { return result->_coin_button->interactable; }, 300));
+  result->_coin_button->Press();
+  ASSERT_TRUE(FramesUntil([&] { return !result->isOpen(); }));
+  EXPECT_EQ(data().coinNum(), 20);
+}
+
+}  // namespace
+}  // namespace Orvane::screentest
