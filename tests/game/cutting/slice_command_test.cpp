@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/json.h"
 
@@ -34,7 +35,9 @@ std::string Quote(const std::string& s) {
 class SliceCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / fmt::format("orvane-slice-{}", ::testing::UnitTest::GetInstance()->random_seed());
+    // ctest runs each case as its own process, several at once: the folder
+    // must be this process's alone or one case's tear-down empties another's.
+    dir = fs::temp_directory_path() / fmt::format("orvane-slice-{}", ::getpid());
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }

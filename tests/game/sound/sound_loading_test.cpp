@@ -5,6 +5,8 @@
 #include <fstream>
 #include <map>
 
+#include <unistd.h>
+
 #include <zip.h>
 
 #include "engine/assets/assets.h"
@@ -21,7 +23,7 @@ class SoundLoadingTest : public SoundTest {
  protected:
   void SetUp() override {
     AssetBundleLoader::ResetAll();
-    root = fs::temp_directory_path() / fmt::format("orvane-sound-{}", ::testing::UnitTest::GetInstance()->random_seed());
+    root = fs::temp_directory_path() / fmt::format("orvane-sound-{}", ::getpid());
     fs::remove_all(root);
     fs::create_directories(root / "Sounds/BGM");
     eng::AssetSettings s;

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
@@ -33,7 +35,7 @@ class GameSettingsTest : public ::testing::Test {
   std::filesystem::path WriteFile(const std::string& name, const std::string& text) {
     if (dir_.empty()) {
       dir_ = std::filesystem::temp_directory_path() /
-             ("orvane_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+             ("orvane_settings_" + std::to_string(::getpid()) + "_" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
       std::filesystem::create_directories(dir_);
     }
