@@ -5,6 +5,11 @@ function(orvane_warnings target)
   if(ORVANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  if(ORVANE_UNITY)
+    # A batch includes its sources, so their anonymous types look to the
+    # compiler as if they came from a header.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # orvane_library(NAME [DEPS lib...])

@@ -27,15 +27,15 @@ Vector2 RandomState::insideUnitCircle() {
 }
 
 namespace {
-RandomState& state() { return World::current().random(); }
+RandomState& CurrentRandomState() { return World::current().random(); }
 }  // namespace
 
-void Random::InitState(uint32_t seed) { state().Seed(seed); }
-float Random::value() { return state().value(); }
-float Random::Range(float min, float max) { return state().Range(min, max); }
-int Random::Range(int min, int max) { return state().Range(min, max); }
-Vector3 Random::insideUnitSphere() { return state().insideUnitSphere(); }
-Vector3 Random::onUnitSphere() { return state().onUnitSphere(); }
-Vector2 Random::insideUnitCircle() { return state().insideUnitCircle(); }
+void Random::InitState(uint32_t seed) { CurrentRandomState().Seed(seed); }
+float Random::value() { return CurrentRandomState().value(); }
+float Random::Range(float min, float max) { return CurrentRandomState().Range(min, max); }
+int Random::Range(int min, int max) { return CurrentRandomState().Range(min, max); }
+Vector3 Random::insideUnitSphere() { return CurrentRandomState().insideUnitSphere(); }
+Vector3 Random::onUnitSphere() { return CurrentRandomState().onUnitSphere(); }
+Vector2 Random::insideUnitCircle() { return CurrentRandomState().insideUnitCircle(); }
 
 }  // namespace eng

@@ -87,4 +87,4 @@ struct TypeRegistrar {
 // Defines the registration of a component class; once, in its source file.
 #define ENG_REGISTER(Class)                                                          \
   ::eng::TypeInfo& Class::StaticType() { return ::eng::BuildTypeInfo<Class>(); }     \
-  static const ::eng::TypeRegistrar<Class> ENG_PP_CAT(eng_type_registrar_, __LINE__);
+  static const ::eng::TypeRegistrar<Class> ENG_PP_CAT(eng_type_registrar_, __COUNTER__);

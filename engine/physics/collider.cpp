@@ -13,6 +13,8 @@
 
 namespace eng {
 
+using physics_detail::Fmt;
+
 ENG_REGISTER(Collider)
 ENG_REGISTER(BoxCollider)
 ENG_REGISTER(SphereCollider)
@@ -21,8 +23,6 @@ ENG_REGISTER(MeshCollider)
 
 namespace {
 constexpr float kMinLength = 0.001f;
-
-std::string Fmt(const Vector3& v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); }
 
 Vector3 AbsScale(const Transform* t) {
   Vector3 s = t ? t->lossyScale() : Vector3(1);

@@ -7,7 +7,10 @@
 #include <memory>
 #include <optional>
 #include <unordered_set>
+#include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -16,6 +19,9 @@
 #include "engine/physics/rigidbody.h"
 
 namespace eng::physics_detail {
+
+// Vectors in warnings, written the same way by every collider and body.
+inline std::string Fmt(const Vector3& v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); }
 
 inline btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
 inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }

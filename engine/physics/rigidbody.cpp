@@ -11,10 +11,6 @@ using namespace physics_detail;
 
 ENG_REGISTER(Rigidbody)
 
-namespace {
-std::string Fmt(const Vector3& v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); }
-}  // namespace
-
 Rigidbody::~Rigidbody() {
   if (world_ && binding_) world_->Unregister(this);
 }

@@ -13,10 +13,6 @@ namespace Orvane {
 
 ENG_REGISTER(Item_SkinItem)
 
-namespace {
-SystemSaveData& Data() { return SaveDataHolder::instance()->system_data; }
-}  // namespace
-
 void Item_SkinItem::Awake() {
   eng::Button* tap = _preview_button ? _preview_button.get() : _button.get();
   if (tap) tap->onClick.AddListener([this] {
@@ -89,19 +85,19 @@ void Item_SkinItem::InitializeKey(int32_t price, OnClick on_click) {
 bool Item_SkinItem::isOwned() const {
   if (_is_key) return _key_owned;
   if (_preview_owned) return true;
-  const SaveData_Skin* entry = Data().PeekSkin(skinID);
+  const SaveData_Skin* entry = SystemData().PeekSkin(skinID);
   return entry && entry->isOpen;
 }
 
 bool Item_SkinItem::IsBuySkin() const {
-  if (_is_key) return !_key_owned && (skinCost <= 0 || Data().coinNum() >= skinCost);
+  if (_is_key) return !_key_owned && (skinCost <= 0 || SystemData().coinNum() >= skinCost);
   if (_data_skin.skin_buy_type == eSkinBuyType::None || isOwned()) return false;
   if (_data_skin.skin_buy_type == eSkinBuyType::Ads) return true;
-  return Data().coinNum() >= skinCost;
+  return SystemData().coinNum() >= skinCost;
 }
 
 void Item_SkinItem::SetUp() {
-  if (!_is_key && SkinIcon::FindSkin(skinID)) Data().FindSkin(skinID);
+  if (!_is_key && SkinIcon::FindSkin(skinID)) SystemData().FindSkin(skinID);
   UpdateView();
 }
 
@@ -116,7 +112,7 @@ void Item_SkinItem::UpdateView() {
 
 void Item_SkinItem::UpdateLockState() {
   // The owned mark and the price tell the truth even while previewed.
-  const SaveData_Skin* entry = Data().PeekSkin(skinID);
+  const SaveData_Skin* entry = SystemData().PeekSkin(skinID);
   const bool owned = entry && entry->isOpen;
   // Skins won elsewhere keep no price; they still show once they are owned.
   if (_data_skin.skin_buy_type == eSkinBuyType::None) {
@@ -149,7 +145,7 @@ void Item_SkinItem::SelectSkin(bool is_reset) {
     return;
   }
   if (_is_key || !isOwned()) return;
-  Data().SetSkinId(_data_skin.type, skinID);
+  SystemData().SetSkinId(_data_skin.type, skinID);
   SaveDataHolder::instance()->SystemSave();
   UpdateView();
 }
@@ -165,7 +161,7 @@ void Item_SkinItem::PreviewSkin(bool is_reset) {
     return;
   }
   Is_select = true;
-  Data().SetSkinId(_data_skin.type, skinID);
+  SystemData().SetSkinId(_data_skin.type, skinID);
   // Drawn once as owned, so that it shows selected; the record keeps its truth.
   _preview_owned = true;
   UpdateView();
@@ -174,7 +170,7 @@ void Item_SkinItem::PreviewSkin(bool is_reset) {
 
 void Item_SkinItem::PreviewKey(bool isOpen, bool is_reset) {
   Is_select = !is_reset;
-  const bool poor = Data().coinNum() < skinCost;
+  const bool poor = SystemData().coinNum() < skinCost;
   const eng::Color white = eng::Color::white();
   ui::SetColor(_default_skin_image, is_reset && poor && !isOpen ? _bg_lock_color : white);
   ui::SetColor(_skin_icon_image, is_reset && !isOpen ? _skin_icon_lock_color : white);
@@ -193,7 +189,7 @@ void Item_SkinItem::SetKeyOwned() {
 Routine Item_SkinItem::BuySkin() {
   if (_is_key || isOwned() || !IsBuySkin()) co_return;
   if (_data_skin.skin_buy_type == eSkinBuyType::Coin) CoinReward::Spend(skinCost);
-  SystemSaveData& data = Data();
+  SystemSaveData& data = SystemData();
   data.UnLockSkin(skinID);
   data.SetSkinId(_data_skin.type, skinID);
   SaveDataHolder::instance()->SystemSave();

@@ -25,7 +25,6 @@ namespace Orvane {
 ENG_REGISTER(Menu_Chest)
 
 namespace {
-SystemSaveData& Data() { return SaveDataHolder::instance()->system_data; }
 int32_t MaxKeys() { return GameConstant::settings().MaxRareCoinNum; }
 }  // namespace
 
@@ -65,7 +64,7 @@ void Menu_Chest::_ResetKey() {
     if (_tweens) TweenUtility::Pause(*_tweens, KeyLostGroup(i));
     Co::Run(_KeyGetAfter(float(i) * 0.2f, KeyGetGroup(i)));
   }
-  Data().rareCoinNum(MaxKeys());
+  SystemData().rareCoinNum(MaxKeys());
   _SetTappable(true);
 }
 
@@ -74,11 +73,11 @@ std::optional<int32_t> Menu_Chest::GetSkinId() {
   if (!rewards || rewards->chestRoomReward.empty()) return std::nullopt;
   const auto& rows = rewards->chestRoomReward;
   const size_t count = rows.size();
-  const size_t start = size_t(std::max(Data().current_chest_num, 0)) % count;
+  const size_t start = size_t(std::max(SystemData().current_chest_num, 0)) % count;
   for (size_t k = 0; k < count; ++k) {
     const int32_t id = rows[(start + k) % count].skin_id;
     if (!SkinIcon::FindSkin(id)) continue;
-    const SaveData_Skin* entry = Data().PeekSkin(id);
+    const SaveData_Skin* entry = SystemData().PeekSkin(id);
     if ((entry && entry->isOpen) || Menu_InGameShop::IsWorldRewardSkin(id)) continue;
     return id;
   }
@@ -100,7 +99,7 @@ void Menu_Chest::_CreateLotteryData() {
   std::vector<MasterData_ChestRoom::ChestRoom> rows = table ? table->chestRoom : decltype(rows){};
   if (rows.empty()) eng::Log::Debug("{}: no chest room rows; every chest holds nothing", gameObject()->name());
   const int32_t base =
-      rows.empty() ? 0 : rows[size_t(std::clamp(Data().current_chest_num, 0, int32_t(rows.size()) - 1))].add_coin_amount;
+      rows.empty() ? 0 : rows[size_t(std::clamp(SystemData().current_chest_num, 0, int32_t(rows.size()) - 1))].add_coin_amount;
   std::vector<MasterData_ChestRoom::ChestRoom> left = rows;
   for (int32_t i = 0; i < _max_prize_num; ++i) {
     // Short tables are drawn from again once used up, so every chest holds coins.
@@ -133,9 +132,9 @@ bool Menu_Chest::IsSkinHeldBack() const {
   const auto* table = MasterDataManager::Table<MasterData_ChestRoom>();
   int32_t ads_needed = 0;
   if (table && !table->chestRoom.empty())
-    ads_needed = table->chestRoom[size_t(std::clamp(Data().chest_step_num, 0, int32_t(table->chestRoom.size()) - 1))].ads_count;
+    ads_needed = table->chestRoom[size_t(std::clamp(SystemData().chest_step_num, 0, int32_t(table->chestRoom.size()) - 1))].ads_count;
   return _ads_play_count < ads_needed &&
-         Data().chest_continue_step_num < GameConstant::settings().MaxChestRewardSkinInterval;
+         SystemData().chest_continue_step_num < GameConstant::settings().MaxChestRewardSkinInterval;
 }
 
 Menu_Chest::PrizeData Menu_Chest::_GetPrizeData(int32_t keys_left) {
@@ -186,13 +185,13 @@ Routine Menu_Chest::Open() {
 
 void Menu_Chest::_PrizeBoxOpenAction(Item_ChestPrize* prize, Routine action) {
   // While a chest opens the others wait; a coin flight does not hold them up.
-  if (!boxesTappable() || Data().rareCoinNum() <= 0) return;
+  if (!boxesTappable() || SystemData().rareCoinNum() <= 0) return;
   _tap = Co::Run(_OpenPrize(prize, std::move(action)));
 }
 
 Routine Menu_Chest::_OpenPrize(Item_ChestPrize* prize_ptr, Routine action) {
   const eng::Ref<Item_ChestPrize> prize(prize_ptr);
-  SystemSaveData& data = Data();
+  SystemSaveData& data = SystemData();
   ++_current_open_box_count;
   data.rareCoinNum(int64_t(data.rareCoinNum()) - 1);
   const int32_t keys_left = data.rareCoinNum();
@@ -249,7 +248,7 @@ void Menu_Chest::OnAdsEvent() {
 
 Routine Menu_Chest::_PlayAds() {
   co_yield ProgressionServices::PlayRewardedVideo();
-  if (ProgressionServices::IsGainReward() && Data().rareCoinNum() <= 0) {
+  if (ProgressionServices::IsGainReward() && SystemData().rareCoinNum() <= 0) {
     ui::ShowOf(_ads_button, false);
     ui::ShowOf(_no_thanks_button, false);
     ui::SetInteractable(_no_thanks_button, false);
@@ -267,8 +266,8 @@ void Menu_Chest::OnCloseEvent() { Co::Run(Close()); }
 Routine Menu_Chest::Close() {
   if (!isOpen()) co_return;
   SetBlockInput(true);
-  Data().current_chest_num += 1;
-  Data().chest_continue_step_num += 1;
+  SystemData().current_chest_num += 1;
+  SystemData().chest_continue_step_num += 1;
   co_yield MenuBase::Close();
   SetBlockInput(false);
 }

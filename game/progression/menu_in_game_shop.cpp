@@ -17,7 +17,6 @@ ENG_REGISTER(Menu_InGameShop)
 
 namespace {
 
-SystemSaveData& Data() { return SaveDataHolder::instance()->system_data; }
 
 int32_t Weight(eSkinBuyType t) {
   switch (t) {
@@ -39,7 +38,7 @@ Routine Menu_InGameShop::Initialize() {
 }
 
 bool Menu_InGameShop::IsWorldRewardSkin(int32_t skin_master_id) {
-  for (const auto& r : Data().world.worldRewardList)
+  for (const auto& r : SystemData().world.worldRewardList)
     if (r.rewardType == SaveData_WorldReward::eWorldRewardType::Skin && r.rewardValue == skin_master_id) return true;
   return false;
 }
@@ -66,7 +65,7 @@ void Menu_InGameShop::ChooseOffers() {
   if (const auto* table = MasterDataManager::Table<MasterData_Skin>())
     for (const Skin& s : table->skin) {
       if (s.type != eSkinType::Weapon || IsWorldRewardSkin(s.id) || s.rare == eSkinRare::Legend) continue;
-      const SaveData_Skin* entry = Data().PeekSkin(s.id);
+      const SaveData_Skin* entry = SystemData().PeekSkin(s.id);
       const bool owned = entry && entry->isOpen;
       if (!owned) {
         if (s.skin_buy_type != eSkinBuyType::Coin) {
@@ -87,7 +86,7 @@ void Menu_InGameShop::ChooseOffers() {
 
   for (const auto& slot : _prizes)
     if (slot) slot->gameObject()->SetActive(false);
-  hasKey = Data().rareCoinNum() < GameConstant::settings().MaxRareCoinNum ? -1 : 0;
+  hasKey = SystemData().rareCoinNum() < GameConstant::settings().MaxRareCoinNum ? -1 : 0;
 
   // Slot 0: a coin skin, or the key for coins.
   int32_t coin_left = int32_t(a.size()) - j;
@@ -134,7 +133,7 @@ Routine Menu_InGameShop::Open() {
   SetBlockInput(true);
   _preview_skin = -10;
   ChooseOffers();
-  _current_skin_index = Data().GetSkinId(_skin_types);
+  _current_skin_index = SystemData().GetSkinId(_skin_types);
   if (!_prizes.empty() && _prizes[0] && _prizes[0]->gameObject()->activeSelf()) OnClickSkinItem(_prizes[0]->skinID, true);
   co_yield MenuBase::Open();
   SetBlockInput(false);
@@ -180,7 +179,7 @@ void Menu_InGameShop::_PreviewSkin(Item_SkinItem* slot) {
   }
   ProgressionServices::SetUpSkin(_skin_types);
   if (stats) stats->SetUpSkin(slot->dataSkin());
-  Data().SetSkinId(_skin_types, _current_skin_index);
+  SystemData().SetSkinId(_skin_types, _current_skin_index);
 }
 
 Routine Menu_InGameShop::_BuySkin(Item_SkinItem* slot, eSkinBuyType buy_type) {
@@ -197,7 +196,7 @@ Routine Menu_InGameShop::_BuySkin(Item_SkinItem* slot, eSkinBuyType buy_type) {
     SetBlockInput(false);
     co_return;
   }
-  SystemSaveData& data = Data();
+  SystemSaveData& data = SystemData();
   if (item->isKey()) {
     if (item->skinCost > 0) CoinReward::Spend(item->skinCost);
     data.rareCoinNum(int64_t(data.rareCoinNum()) + 1);
@@ -223,7 +222,7 @@ Routine Menu_InGameShop::Close() {
   for (const auto& s : _prizes)
     if (Item_SkinItem* item = s.get(); item && item->skinID == _preview_skin) item->PreviewSkin(true);
   _preview_skin = -10;
-  Data().SetSkinId(_skin_types, _current_skin_index);
+  SystemData().SetSkinId(_skin_types, _current_skin_index);
   ProgressionServices::SetUpSkin(_skin_types);
   co_yield MenuBase::Close();
   SetBlockInput(false);

@@ -17,10 +17,6 @@ namespace Orvane {
 
 ENG_REGISTER(Menu_SkinList)
 
-namespace {
-SystemSaveData& Data() { return SaveDataHolder::instance()->system_data; }
-}  // namespace
-
 Routine Menu_SkinList::Initialize() {
   _tab_list.clear();
   if (Item_SkinListTab* origin = _tab_origin.get()) {
@@ -67,7 +63,7 @@ void Menu_SkinList::_Setup() {
   for (size_t i = 0; i < _tab_list.size(); ++i)
     if (Item_SkinListTab* tab = _tab_list[i].get()) {
       tab->SetUp();
-      _current_skin_index_list[i] = Data().GetSkinId(tab->skinType());
+      _current_skin_index_list[i] = SystemData().GetSkinId(tab->skinType());
     }
   _untouched_time = 0;
   _tabindex = 0;
@@ -238,7 +234,7 @@ void Menu_SkinList::_PreviewSkin(int32_t skin_id) {
   _preview_skin = skin_id;
   ProgressionServices::SetUpSkin(tab->skinType());
   if (WeaponStats* stats = _weaponStats.get()) stats->SetUpSkin(tab->skinType());
-  Data().SetSkinId(tab->skinType(), _EquippedOfTab());
+  SystemData().SetSkinId(tab->skinType(), _EquippedOfTab());
 }
 
 Routine Menu_SkinList::_BuySkin(int32_t skin_id, eSkinBuyType buy_type) {

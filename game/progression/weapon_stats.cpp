@@ -14,10 +14,6 @@ namespace Orvane {
 
 ENG_REGISTER(WeaponStats)
 
-namespace {
-SystemSaveData& Data() { return SaveDataHolder::instance()->system_data; }
-}  // namespace
-
 void WeaponStats::Awake() {
   if (eng::Button* b = unlockSkill.get()) b->onClick.AddListener([this] { OnClickUnlockSkill(); });
 }
@@ -55,13 +51,13 @@ void WeaponStats::_Price(eSkinBuyType type, bool owned, bool affordable) {
 }
 
 void WeaponStats::SetUpSkin(eSkinType type) {
-  if (const MasterData_Skin::Skin* skin = SkinIcon::FindSkin(Data().GetSkinId(type))) SetUpSkin(*skin);
+  if (const MasterData_Skin::Skin* skin = SkinIcon::FindSkin(SystemData().GetSkinId(type))) SetUpSkin(*skin);
 }
 
 void WeaponStats::SetUpSkin(const MasterData_Skin::Skin& skin) {
   _shown_skin = skin.id;
   ui::Show(_key_info, false);
-  const SaveData_Skin* entry = Data().PeekSkin(skin.id);
+  const SaveData_Skin* entry = SystemData().PeekSkin(skin.id);
   const bool owned = entry && entry->isOpen;
   const bool legend_open = entry && entry->isLegendarySkill();
   // The bars describe weapons only; other kinds never show a weapon's leftovers.
@@ -88,7 +84,7 @@ void WeaponStats::SetUpSkin(const MasterData_Skin::Skin& skin) {
       _ShowSkills(first, last, -1);
     }
   }
-  _Price(skin.skin_buy_type, owned, Data().coinNum() >= skin.release_count);
+  _Price(skin.skin_buy_type, owned, SystemData().coinNum() >= skin.release_count);
   ui::SetText(_cost_coin_text, fmt::format("{}", skin.release_count));
 }
 
@@ -98,7 +94,7 @@ void WeaponStats::SetUpKey(bool isOpen, int32_t cost) {
   ui::Show(_bars_root, false);
   ui::ShowOf(unlockSkill, false);
   _ShowSkills(0, 6, -1);
-  _Price(eSkinBuyType::Coin, isOpen, Data().coinNum() >= cost);
+  _Price(eSkinBuyType::Coin, isOpen, SystemData().coinNum() >= cost);
   ui::SetText(_cost_coin_text, fmt::format("{}", cost));
 }
 
@@ -110,9 +106,9 @@ void WeaponStats::OnClickUnlockSkill() {
 Routine WeaponStats::UnlockSkill() {
   co_yield ProgressionServices::PlayRewardedVideo();
   if (!ProgressionServices::IsGainReward()) co_return;
-  const int32_t id = Data().GetSkinId(skin_type);
+  const int32_t id = SystemData().GetSkinId(skin_type);
   if (!SkinIcon::FindSkin(id)) co_return;
-  if (SaveData_Skin* entry = Data().FindSkin(id)) entry->OpenLegendarySkill();
+  if (SaveData_Skin* entry = SystemData().FindSkin(id)) entry->OpenLegendarySkill();
   ui::ShowOf(unlockSkill, false);
   const int32_t icon = SkillIconIndex(id);
   if (icon >= 0 && size_t(icon) < skills.size()) ui::Show(skills[size_t(icon)], true);

@@ -23,22 +23,22 @@ struct VantryState {
   VantrySDK::AttributionManager attribution;
 };
 
-VantryState& State() { return eng::World::current().service<VantryState>(); }
+VantryState& VantryStateOfWorld() { return eng::World::current().service<VantryState>(); }
 
 constexpr const char* kSquareTemplate = "Canvas_CPSquare";
 
 }  // namespace
 
-VantrySDK::AdvertisementManager& VantrySDK::Advertisement() { return State().advertisement; }
-VantrySDK::AnalyticsManager& VantrySDK::Analytics() { return State().analytics; }
-VantrySDK::CrossPromoManager& VantrySDK::CrossPromo() { return State().cross_promo; }
-VantrySDK::SocialManager& VantrySDK::Social() { return State().social; }
-VantrySDK::AttributionManager& VantrySDK::Attribution() { return State().attribution; }
-const ServiceSettings& VantrySDK::settings() { return State().settings; }
-VantryCustomConstants& VantrySDK::customConstants() { return State().constants; }
+VantrySDK::AdvertisementManager& VantrySDK::Advertisement() { return VantryStateOfWorld().advertisement; }
+VantrySDK::AnalyticsManager& VantrySDK::Analytics() { return VantryStateOfWorld().analytics; }
+VantrySDK::CrossPromoManager& VantrySDK::CrossPromo() { return VantryStateOfWorld().cross_promo; }
+VantrySDK::SocialManager& VantrySDK::Social() { return VantryStateOfWorld().social; }
+VantrySDK::AttributionManager& VantrySDK::Attribution() { return VantryStateOfWorld().attribution; }
+const ServiceSettings& VantrySDK::settings() { return VantryStateOfWorld().settings; }
+VantryCustomConstants& VantrySDK::customConstants() { return VantryStateOfWorld().constants; }
 
 void VantrySDK::Configure(const ServiceSettings& settings) {
-  State().settings = settings;
+  VantryStateOfWorld().settings = settings;
   if (!settings.event_log.empty()) EventLog::SetPath(settings.event_log);
 }
 

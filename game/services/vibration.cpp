@@ -22,7 +22,7 @@ struct VibrationState {
   int32_t default_amplitude = 0;
 };
 
-VibrationState& State() {
+VibrationState& VibrationStateOfWorld() {
   static VibrationState s;
   return s;
 }
@@ -40,25 +40,25 @@ void DeviceVibrator::SetCurrent(std::shared_ptr<DeviceVibrator> vibrator) {
 }
 
 void AndroidVibration::Initialize() {
-  VibrationState& s = State();
+  VibrationState& s = VibrationStateOfWorld();
   s.vibrator = Installed() ? Installed() : std::make_shared<NoVibrator>();
   s.has_effect = s.vibrator->hasAmplitudeControl();
   s.default_amplitude = s.has_effect ? std::clamp(s.vibrator->defaultAmplitude(), 1, 255) : 0;
 }
 
-bool AndroidVibration::isInitialized() { return static_cast<bool>(State().vibrator); }
+bool AndroidVibration::isInitialized() { return static_cast<bool>(VibrationStateOfWorld().vibrator); }
 
 int32_t AndroidVibration::defaultAmplitude() {
   if (!isInitialized()) Initialize();
-  return State().default_amplitude;
+  return VibrationStateOfWorld().default_amplitude;
 }
 
-void AndroidVibration::Reset() { State() = VibrationState(); }
+void AndroidVibration::Reset() { VibrationStateOfWorld() = VibrationState(); }
 
 void AndroidVibration::Vibrate(int64_t milliseconds, int32_t amplitude) {
   if (Vibration::IsVibrationOff()) return;
   if (!isInitialized()) Initialize();
-  VibrationState& s = State();
+  VibrationState& s = VibrationStateOfWorld();
   if (!s.vibrator->hasVibrator() || milliseconds <= 0) return;
   // Devices without strengths vibrate at their own for the time given; an
   // amplitude never read (0) falls back the same way.

@@ -28,5 +28,13 @@ Sdf KeyShape();
 Sdf HeartShape(V2 c, float s);
 Sdf BoltShape(V2 c, float s);
 Sdf SwordGlyph();
+// Half-planes: everything above, or below, the height y.
+Sdf Above(float y);
+Sdf Below(float y);
+// A four-pointed glint.
+void Sparkle(Canvas& cv, V2 c, float s, Col col);
+
+constexpr float kPi = 3.14159265f;
+inline const Col kWhite = {1, 1, 1, 1};
 
 }  // namespace uiatlas

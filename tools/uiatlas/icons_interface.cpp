@@ -8,19 +8,9 @@ using namespace sdf;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 const Col kGold = Rgb(255, 192, 45);
 const Col kGoldDark = Rgb(150, 86, 12);
-const Col kWhite = {1, 1, 1, 1};
 
-Sdf Above(float y) {
-  return [y](V2 p) { return y - p.y; };
-}
-Sdf Below(float y) {
-  return [y](V2 p) { return p.y - y; };
-}
-
-void Sparkle(Canvas& cv, V2 c, float s, Col col) { cv.Fill(Star(c, s, s * 0.28f, 4), col); }
 
 void Chest(Canvas& cv, bool open) {
   const Col wood = Rgb(176, 104, 48), wood_dark = Rgb(96, 50, 22), band = Rgb(250, 200, 64);
@@ -391,5 +381,14 @@ void DrawInterface(std::vector<eng::AtlasSource>& out) {
     Add(out, name, 112, 112, [i](Canvas& cv) { SkillBadge(cv, i); });
   }
 }
+
+Sdf Above(float y) {
+  return [y](V2 p) { return y - p.y; };
+}
+Sdf Below(float y) {
+  return [y](V2 p) { return p.y - y; };
+}
+
+void Sparkle(Canvas& cv, V2 c, float s, Col col) { cv.Fill(sdf::Star(c, s, s * 0.28f, 4), col); }
 
 }  // namespace uiatlas

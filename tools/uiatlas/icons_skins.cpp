@@ -15,18 +15,8 @@ using namespace sdf;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kIconSize = 160;
-const Col kWhite = {1, 1, 1, 1};
 
-Sdf Above(float y) {
-  return [y](V2 p) { return y - p.y; };
-}
-Sdf Below(float y) {
-  return [y](V2 p) { return p.y - y; };
-}
-
-void Sparkle(Canvas& cv, V2 c, float s, Col col) { cv.Fill(Star(c, s, s * 0.28f, 4), col); }
 
 void RareGlow(Canvas& cv, int rare, Col tint) {
   if (rare < 1) return;

@@ -16,7 +16,7 @@ using Json = nlohmann::ordered_json;
 struct ConvertError {
   std::string reason;
 };
-[[noreturn]] void Fail(std::string reason) { throw ConvertError{std::move(reason)}; }
+[[noreturn]] void FailConversion(std::string reason) { throw ConvertError{std::move(reason)}; }
 
 std::size_t CountValues(const Graph& graph) {
   std::size_t n = 0;
@@ -45,10 +45,10 @@ class JsonBuilder {
   }
 
   Json ConvertObject(ObjectId id, std::size_t depth) {
-    if (depth > _max_depth) Fail(fmt::format("objects nest deeper than {} (at object {})", _max_depth, id));
+    if (depth > _max_depth) FailConversion(fmt::format("objects nest deeper than {} (at object {})", _max_depth, id));
     const Object* object = _graph.Find(id);
-    if (!object) Fail(fmt::format("object {} is referenced but not defined", id));
-    if (!_on_path.insert(id).second) Fail(fmt::format("object {} refers back to itself through its members", id));
+    if (!object) FailConversion(fmt::format("object {} is referenced but not defined", id));
+    if (!_on_path.insert(id).second) FailConversion(fmt::format("object {} refers back to itself through its members", id));
     Json out;
     if (const auto* s = object->AsString()) {
       out = s->value;
@@ -63,7 +63,7 @@ class JsonBuilder {
 
  private:
   void Spend() {
-    if (_budget == 0) Fail("the graph expands to more JSON values than the limit allows (objects shared too often)");
+    if (_budget == 0) FailConversion("the graph expands to more JSON values than the limit allows (objects shared too often)");
     --_budget;
   }
 
@@ -101,11 +101,11 @@ class JsonBuilder {
 
   Json Dimension(const ArrayObject& array, std::size_t dim, std::size_t& next, std::size_t depth) {
     Json out = Json::array();
-    if (array.lengths[dim] < 0) Fail("an array has a negative length");
+    if (array.lengths[dim] < 0) FailConversion("an array has a negative length");
     const auto length = static_cast<std::size_t>(array.lengths[dim]);
     for (std::size_t i = 0; i < length; ++i) {
       if (dim + 1 == array.lengths.size()) {
-        if (next >= array.items.size()) Fail("an array holds fewer elements than its dimensions say");
+        if (next >= array.items.size()) FailConversion("an array holds fewer elements than its dimensions say");
         out.push_back(Convert(array.items[next++], depth));
       } else {
         Spend();
@@ -117,7 +117,7 @@ class JsonBuilder {
 
   Json Class(const ClassObject& cls, ObjectId id, std::size_t depth) {
     if (!cls.info || cls.info->member_names.size() != cls.members.size()) {
-      Fail(fmt::format("object {} does not match its class layout", id));
+      FailConversion(fmt::format("object {} does not match its class layout", id));
     }
     const ClassInfo& info = *cls.info;
     if (info.member_names.size() == 1 && info.member_names[0] == "value__") return Convert(cls.members[0], depth);
@@ -130,9 +130,9 @@ class JsonBuilder {
       const ArrayObject* array = object ? object->AsArray() : nullptr;
       if (array && count) {
         if (*count < 0 || static_cast<std::size_t>(*count) > array->items.size()) {
-          Fail(fmt::format("the list {} claims {} items but holds {}", id, *count, array->items.size()));
+          FailConversion(fmt::format("the list {} claims {} items but holds {}", id, *count, array->items.size()));
         }
-        if (!_on_path.insert(ref->id).second) Fail(fmt::format("object {} refers back to itself", ref->id));
+        if (!_on_path.insert(ref->id).second) FailConversion(fmt::format("object {} refers back to itself", ref->id));
         Json out = Json::array();
         for (std::size_t i = 0; i < static_cast<std::size_t>(*count); ++i) out.push_back(Convert(array->items[i], depth + 1));
         _on_path.erase(ref->id);
@@ -142,7 +142,7 @@ class JsonBuilder {
     Json out = Json::object();
     for (std::size_t i = 0; i < info.member_names.size(); ++i) {
       const std::string& name = info.member_names[i];
-      if (out.contains(name)) Fail(fmt::format("class {} has two members named {}", info.name, name));
+      if (out.contains(name)) FailConversion(fmt::format("class {} has two members named {}", info.name, name));
       out[name] = Convert(cls.members[i], depth);
     }
     return out;

@@ -63,6 +63,9 @@ class SaveDataHolder : public SingletonComponent<SaveDataHolder> {
   bool _is_initialized = false;
 };
 
+// The progress record of the run, which the screens change in place.
+inline SystemSaveData& SystemData() { return SaveDataHolder::instance()->system_data; }
+
 template <class T>
 Routine SaveDataHolder::Save(std::string path, const T* save_data, bool force_save) {
   co_yield SaveDataBase::WaitSaving();

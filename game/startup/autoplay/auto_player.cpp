@@ -1,0 +1,311 @@
+#include "game/startup/autoplay/auto_player.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "engine/canvas/button.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "game/content/save/save_data_holder.h"
+#include "game/cutting/mesh_slicer.h"
+#include "game/frame/part/part_manager.h"
+#include "game/frame/pool/resource_pack.h"
+#include "game/progression/menu_chest.h"
+#include "game/screens/item_world_select.h"
+#include "game/screens/menu_in_game.h"
+#include "game/screens/menu_result.h"
+#include "game/screens/menu_title.h"
+#include "game/screens/menu_world_select.h"
+#include "game/stage/defeatable.h"
+#include "game/stage/player.h"
+#include "game/stage/slow_objects_holder.h"
+#include "game/stage/stage_object_base.h"
+#include "game/stage/stage_services.h"
+
+namespace Orvane {
+
+namespace {
+
+constexpr float kFps = 60.0f;
+
+// Screens that are part of the play or decorate it, never tapped through.
+constexpr std::array<std::string_view, 11> kNotDialogs{
+    "Canvas_Title",     "Canvas_InGame",      "Canvas_Coin",    "Canvas_CoinEffect", "Canvas_ChestKey", "Canvas_Confetti",
+    "Canvas_WorldResult", "Canvas_Loading", "Canvas_Ads",     "Canvas_BossCutin",  "Canvas_FeverSlash"};
+
+// What a player taps to move on, best first; videos are never watched.
+constexpr std::array<std::string_view, 7> kMoveOn{"CoinButton", "GetButton", "NextButton", "CloseButton",
+                                                  "OKButton",   "NoThanks",  "SkinButton"};
+
+// Cuts answered in the frame they were asked for, whatever the machine's
+// load, so that a seed plays the same every time.
+void WaitForEveryCut() {
+  for (eng::GameObject* g : eng::World::current().objects())
+    if (g)
+      if (auto* slicer = g->GetComponent<MeshSlicer>()) slicer->_result_wait_ms = 2000.0f;
+}
+
+bool Usable(const eng::Button* b) {
+  return b && b->gameObject()->activeInHierarchy() && b->enabled() && b->IsInteractable();
+}
+
+template <class T>
+T* FromPack(const char* name) {
+  ResourcePack* pack = ResourcePack::instance();
+  return pack ? pack->Rent<T>(name) : nullptr;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(AutoPlayOptions options) : _options(std::move(options)), _random(_options.seed) {}
+
+void AutoPlayer::_Finish(const std::string& why) {
+  _finished = true;
+  _failure = why;
+  if (!why.empty()) eng::Log::Warning("autoplay: {}", why);
+}
+
+void AutoPlayer::_Press(eng::Button* button) {
+  if (!Usable(button) || _hold_taps) return;
+  button->Press();
+  _progress_frame = _frame;
+}
+
+void AutoPlayer::Step(eng::World& world) {
+  ++_frame;
+  eng::InputState& input = world.input();
+  if (!_pointer.empty()) {
+    const PointerStep s = _pointer.front();
+    _pointer.pop_front();
+    input.SetPointer(s.down, s.at);
+  } else if (input.button[0]) {
+    input.SetPointer(false, input.mousePosition);
+  }
+  if (_finished) return;
+
+  const int64_t menu_frames = int64_t(_options.menuSeconds * kFps);
+  PartManager* parts = PartManager::instance();
+  if (_phase == ePhase::StartUp) {
+    if (parts->currentPart == PartDefinitions::ePart::Main && !parts->isTransiting) {
+      _phase = ePhase::Title;
+      _progress_frame = _frame;
+      if (_options.onTitle) _options.onTitle(_frame);
+    } else if (_frame > menu_frames) {
+      _Finish("the start-up never reached the title");
+    }
+    return;
+  }
+
+  Menu_Title* title = FromPack<Menu_Title>(Menu_Title::kCanvasName);
+  Menu_InGame* hud = FromPack<Menu_InGame>(Menu_InGame::kCanvasName);
+  Menu_Result* result = FromPack<Menu_Result>(Menu_Result::kCanvasName);
+  if (!title || !hud) {
+    _Finish("the resource pack has no title or in-game screen");
+    return;
+  }
+
+  switch (_phase) {
+    case ePhase::Title:
+      if (hud->IsPlaying) {
+        _phase = ePhase::Playing;
+        const SystemSaveData& data = SaveDataHolder::instance()->system_data;
+        _current = StageRecord{};
+        _current.index = data.stage;
+        _current.world = data.world.currentWorldId;
+        if (const auto& row = hud->stageMasterData()) {
+          _current.type = row->stage_type;
+          _current.finish_game = row->finish_game_type;
+        }
+        _stage_start_frame = _frame;
+        _stage_start_time = eng::Time::time();
+        const StageBase* stage = hud->stage();
+        const Player* player = stage ? stage->player() : nullptr;
+        _start_hp = player && player->gameOver() ? player->gameOver()->currentHP() : 0;
+        _recorded = false;
+        _gave_up = false;
+        _progress_frame = _frame;
+        break;
+      }
+      _OnMenus();
+      _OnTitle(*title, *hud);
+      break;
+    case ePhase::Playing:
+      _OnPlaying(*hud, result);
+      break;
+    case ePhase::AfterPlay:
+      _OnMenus();
+      if (!hud->IsPlaying && title->isOpen() && !title->IsBlockInput()) {
+        _phase = ePhase::Title;
+        _title_ready_since = -1;
+        _progress_frame = _frame;
+        if (_options.stages >= 0 && int32_t(_records.size()) >= _options.stages) _Finish("");
+      }
+      break;
+    case ePhase::StartUp: break;
+  }
+  if (!_finished && _phase != ePhase::Playing && _frame - _progress_frame > menu_frames)
+    _Finish("the game stayed away from the title between stages");
+}
+
+void AutoPlayer::_OnTitle(Menu_Title& title, Menu_InGame& hud) {
+  const bool ready = title.isOpen() && !title.IsBlockInput() && hud.stage() && !_waiting_menu;
+  if (!ready) {
+    _title_ready_since = -1;
+    return;
+  }
+  if (_title_ready_since < 0) _title_ready_since = _frame;
+  if (_frame - _title_ready_since >= _options.readFrames && !_hold_taps) {
+    _Press(title._play_button.get());
+    _title_ready_since = -1;
+  }
+}
+
+void AutoPlayer::_OnPlaying(Menu_InGame& hud, Menu_Result* result) {
+  StageBase* stage = hud.stage();
+  if (result && result->isOpen()) {
+    if (!_recorded) {
+      const Menu_Result::ResultData& r = result->data();
+      _current.won = r.isWin;
+      _current.coins = int32_t(std::max(1.0f, r.bonusCoinRate) * float(r.getCoinNum));
+      _current.cuts = r.cutNum;
+      _current.cut_total = r.cutMax;
+      _current.keys = hud.currentGainRareCoinNum();
+      const Player* player = stage ? stage->player() : nullptr;
+      const int32_t hp = player && player->gameOver() ? player->gameOver()->currentHP() : _start_hp;
+      _current.hits_taken = std::max(0, _start_hp - hp);
+      _current.frames = _frame - _stage_start_frame;
+      _current.seconds = double(eng::Time::time() - _stage_start_time);
+      _current.timed_out = _gave_up;
+      _records.push_back(_current);
+      _recorded = true;
+      if (_options.onStage) _options.onStage(_current);
+    }
+    _phase = ePhase::AfterPlay;
+    _progress_frame = _frame;
+    return;
+  }
+
+  const float elapsed = eng::Time::time() - _stage_start_time;
+  if (elapsed > _options.stageSeconds) {
+    Player* player = stage ? stage->player() : nullptr;
+    if (!_gave_up) {
+      _gave_up = true;
+      eng::Log::Info("autoplay: stage {} passed its time limit of {} s; ended as lost", _current.index + 1,
+                     _options.stageSeconds);
+      if (player && player->gameOver() && !player->IsGameOver()) player->gameOver()->Damage(nullptr, false, 9999);
+    }
+    if (elapsed > _options.stageSeconds + 30.0f) {
+      _Finish("a stage would not end after its time limit");
+      return;
+    }
+  }
+  if (!stage) return;
+  if ((_frame - _stage_start_frame) % 30 == 1) WaitForEveryCut();
+  if (hud.isEnableFeverButton() && stage->IsWavePlaying && hud._fever_button) _Press(hud._fever_button.get());
+  if (_pointer.empty()) _Stroke(hud);
+}
+
+std::optional<eng::Vector3> AutoPlayer::_PickTarget(const eng::Camera& camera) const {
+  const bool finish = StageObjectBase::SlowMode == eSlowMode::None;
+  std::optional<eng::Vector3> best;
+  float best_distance = 0;
+  const eng::Vector3 eye = camera.transform()->position();
+  SlowObjectsHolder::instance()->ForEach([&](ISlowable& s) {
+    auto* d = dynamic_cast<IDefeatable*>(&s);
+    auto* c = dynamic_cast<eng::Component*>(&s);
+    if (!d || !c || d->IsDefeated() || !c->gameObject()->activeInHierarchy()) return;
+    // Outside slow motion only the finish games' pieces are fair game.
+    if (finish && d->IsDefeatObject()) return;
+    const eng::Collider* col = d->Collider();
+    if (!col || !col->gameObject()->activeInHierarchy()) return;
+    const eng::Vector3 centre = col->bounds().center;
+    const eng::Vector3 screen = camera.WorldToScreenPoint(centre);
+    if (screen.z <= 0.3f || screen.x < 0 || screen.y < 0 || screen.x > float(eng::Screen::width()) ||
+        screen.y > float(eng::Screen::height()))
+      return;
+    const float distance = glm::length(centre - eye);
+    if (!best || distance < best_distance) {
+      best = screen;
+      best_distance = distance;
+    }
+  });
+  return best;
+}
+
+void AutoPlayer::_Stroke(Menu_InGame& hud) {
+  const StageBase* stage = hud.stage();
+  if (!stage || StageServices::IsWaitTutorial()) return;
+  const bool slow = StageObjectBase::SlowMode != eSlowMode::None;
+  if (!slow && !stage->IsPlayingFinishGame()) return;
+  const eng::Camera* camera = StageServices::GetCamera("MainCamera");
+  if (!camera) return;
+  const std::optional<eng::Vector3> target = _PickTarget(*camera);
+  if (!target) return;
+  // A short stroke straight through the target at an angle of the bot's choosing.
+  std::uniform_real_distribution<float> angle(-0.6f, 0.6f);
+  const float a = angle(_random);
+  const float reach = float(eng::Screen::width()) * 0.09f;
+  const eng::Vector2 centre(target->x, target->y);
+  const eng::Vector2 along(std::cos(a) * reach, std::sin(a) * reach);
+  _pointer.push_back({true, centre - along});
+  _pointer.push_back({true, centre});
+  _pointer.push_back({true, centre + along});
+  _pointer.push_back({false, centre + along});
+}
+
+void AutoPlayer::_OnMenus() {
+  MenuBase* open = nullptr;
+  for (eng::GameObject* g : eng::World::current().objects()) {
+    if (!g || !g->activeInHierarchy()) continue;
+    MenuBase* menu = g->GetComponent<MenuBase>();
+    if (!menu || !menu->isOpenWithoutClosing() || menu->IsBlockInput()) continue;
+    const std::string name = StripCloneSuffixes(g->name());
+    if (std::find(kNotDialogs.begin(), kNotDialogs.end(), name) != kNotDialogs.end()) continue;
+    open = menu;
+    break;
+  }
+  if (!open) {
+    _waiting_menu.reset();
+    return;
+  }
+  if (_waiting_menu.get() != open) {
+    _waiting_menu = open;
+    _waiting_since = _frame;
+    return;
+  }
+  if (_frame - _waiting_since < _options.readFrames) return;
+  if (_TapDialog(*open)) _waiting_since = _frame;
+}
+
+bool AutoPlayer::_TapDialog(MenuBase& menu) {
+  const auto press = [&](eng::Button* b) {
+    if (!Usable(b) || _hold_taps) return false;
+    _Press(b);
+    return true;
+  };
+  if (auto* result = dynamic_cast<Menu_Result*>(&menu)) {
+    if (result->isLost()) return press(result->_failed_close_button.get());
+    return press(result->_coin_button.get());
+  }
+  if (auto* select = dynamic_cast<Menu_WorldSelect*>(&menu)) {
+    if (Item_WorldSelect* left = select->_item_world_select_left.get()) return press(left->_normal_button.get());
+    return false;
+  }
+  if (auto* chest = dynamic_cast<Menu_Chest*>(&menu)) {
+    for (const auto& prize : chest->_prizes)
+      if (Item_ChestPrize* p = prize.get(); p && press(p->_button.get())) return true;
+    return press(chest->_next_button.get()) || press(chest->_no_thanks_button.get());
+  }
+  const std::vector<eng::Button*> buttons = menu.gameObject()->GetComponentsInChildren<eng::Button>();
+  for (std::string_view name : kMoveOn)
+    for (eng::Button* b : buttons)
+      if (b->gameObject()->name() == name && press(b)) return true;
+  return false;
+}
+
+}  // namespace Orvane

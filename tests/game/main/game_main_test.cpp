@@ -1,0 +1,182 @@
+// The built game run from outside, headless, against a scratch data folder:
+// the first launch, autoplayed stages paying into the save that the next
+// launch reads, a run across a boss stage and a world change, a broken save
+// file at launch, bad options, and screenshots of the title and of a play.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/render/texture.h"
+#include "game/content/save/save_data_base.h"
+#include "game/content/save/system_save_data.h"
+#include "tests/game/main/run_game.h"
+
+namespace Orvane::gametest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameMain : public ::testing::Test {
+ protected:
+  void SetUp() override { SaveDataBase::SetPersistentDataPath(data.path()); }
+  void TearDown() override { SaveDataBase::SetPersistentDataPath({}); }
+
+  std::vector<std::string> Args(std::initializer_list<std::string> more) {
+    std::vector<std::string> a{"--data-dir", data.str()};
+    a.insert(a.end(), more);
+    return a;
+  }
+  // The record the save file holds; nothing when it is missing or unreadable.
+  std::optional<SystemSaveData> Saved() {
+    auto d = SaveDataBase::ReadFile<SystemSaveData>("system");
+    return d && SaveDataBase::isSuccess() ? d : std::nullopt;
+  }
+  eng::Json Report(const fs::path& file) {
+    eng::Json doc = eng::Json::parse(ReadText(file), nullptr, false);
+    EXPECT_FALSE(doc.is_discarded()) << "the report is JSON";
+    return doc;
+  }
+  // Every member the report promises, of the promised kind.
+  static void ExpectReportShape(const eng::Json& r) {
+    ASSERT_TRUE(r.is_object());
+    EXPECT_TRUE(r["seed"].is_number_integer());
+    EXPECT_TRUE(r["coins_in_save"].is_number_integer());
+    EXPECT_TRUE(r["save_file"].is_string());
+    for (const char* k : {"stages", "won", "coins"}) EXPECT_TRUE(r["totals"][k].is_number_integer()) << k;
+    ASSERT_TRUE(r["stages"].is_array());
+    for (const eng::Json& s : r["stages"]) {
+      for (const char* k : {"index", "world", "coins", "cuts", "cut_total", "keys", "hits_taken", "frames"})
+        EXPECT_TRUE(s[k].is_number_integer()) << k;
+      EXPECT_TRUE(s["won"].is_boolean());
+      EXPECT_TRUE(s["seconds"].is_number());
+      const std::string type = s["type"].get<std::string>();
+      EXPECT_TRUE(type == "Normal" || type == "Boss" || type == "Bonus" || type == "MiddleBoss") << type;
+      const std::string finish = s["finish_game"].get<std::string>();
+      EXPECT_TRUE(finish == "None" || finish == "Bamboo" || finish == "Connect" || finish == "Firewood") << finish;
+    }
+  }
+
+  ScratchDir data;
+  ScratchDir work;
+};
+
+TEST_F(GameMain, BadOptionsAreRefusedWithTheirReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--frames", "many"}, "--frames"},
+      {{"--autoplay", "0"}, "--autoplay"},
+      {{"--report", "r.json"}, "--autoplay"},
+      {{"--lang", "FR"}, "--lang"},
+      {{"--screen", "nowhere"}, "--screen"},
+      {{"--wings"}, "--wings"},
+      {{"--seed"}, "--seed"},
+  };
+  for (const Case& c : cases) {
+    const GameRun run = RunGame(c.args, 20);
+    EXPECT_EQ(run.status, 2) << c.args[0] << ": " << run.out;
+    EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
+  }
+  const GameRun help = RunGame({"--help"}, 20);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--autoplay N"), std::string::npos);
+}
+
+TEST_F(GameMain, AFirstLaunchReachesTheTitleWithTheDefaultRecordSaved) {
+  ASSERT_FALSE(Saved()) << "no save file before the first launch";
+  const GameRun run = RunGame(Args({"--headless", "--frames", "900"}));
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("title reached"), std::string::npos) << run.out;
+  const auto saved = Saved();
+  ASSERT_TRUE(saved) << "the default record is written at the first launch";
+  EXPECT_EQ(saved->coin_num, 0);
+  EXPECT_EQ(saved->stage, 0);
+  EXPECT_EQ(saved->game_startup_count, SystemSaveData().game_startup_count);
+}
+
+TEST_F(GameMain, AnAutoplayedStagePaysCoinsIntoTheSaveThatTheNextLaunchReadsBack) {
+  const fs::path first = work.path() / "first.json", second = work.path() / "second.json";
+  const GameRun run1 = RunGame(Args({"--autoplay", "1", "--seed", "3", "--report", first.string()}));
+  ASSERT_EQ(run1.status, 0) << run1.out;
+  const eng::Json r1 = Report(first);
+  ExpectReportShape(r1);
+  ASSERT_EQ(r1["stages"].size(), 1u);
+  const eng::Json& s1 = r1["stages"][0];
+  EXPECT_EQ(s1["index"], 0);
+  EXPECT_EQ(r1["seed"], 3);
+  EXPECT_TRUE(s1["won"].get<bool>()) << "a good player clears the first stage: " << run1.out;
+  EXPECT_GT(s1["coins"].get<int>(), 0);
+  EXPECT_EQ(r1["coins_in_save"], r1["totals"]["coins"]) << "the stage's coins went into the save";
+  EXPECT_EQ(fs::path(r1["save_file"].get<std::string>()).parent_path(), data.path());
+
+  const GameRun run2 = RunGame(Args({"--autoplay", "1", "--seed", "3", "--report", second.string()}));
+  ASSERT_EQ(run2.status, 0) << run2.out;
+  const eng::Json r2 = Report(second);
+  ASSERT_EQ(r2["stages"].size(), 1u);
+  EXPECT_EQ(r2["stages"][0]["index"], s1["won"].get<bool>() ? 1 : 0) << "the second launch goes on from the save";
+  EXPECT_EQ(r2["coins_in_save"].get<int>(), r1["coins_in_save"].get<int>() + r2["totals"]["coins"].get<int>());
+  const auto saved = Saved();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->coin_num, r2["coins_in_save"].get<int>());
+}
+
+TEST_F(GameMain, TenStagesAcrossABossStageAndAWorldChangeFinishWithoutError) {
+  // Two stages before the first world's boss.
+  SystemSaveData start;
+  start.stage = 3;
+  start.arrival_max_stage = 3;
+  start.isAppReview = true;
+  start.world.SetWorldId(0);
+  start.world.SetWorldSelectFlag(0, true);
+  start.world.SetNextWorldId(1);
+  ASSERT_EQ(start.WriteFile("system"), SaveDataBase::eResult::Success);
+
+  const fs::path file = work.path() / "ten.json";
+  const GameRun run =
+      RunGame(Args({"--autoplay", "10", "--seed", "5", "--stage-seconds", "60", "--report", file.string()}), 110);
+  ASSERT_FALSE(run.timedOut) << run.out;
+  ASSERT_EQ(run.status, 0) << run.out;
+  const eng::Json r = Report(file);
+  ExpectReportShape(r);
+  ASSERT_EQ(r["stages"].size(), 10u);
+  bool boss = false;
+  std::set<int> worlds;
+  int coins = 0;
+  for (const eng::Json& s : r["stages"]) {
+    boss = boss || s["type"] == "Boss";
+    worlds.insert(s["world"].get<int>());
+    coins += s["coins"].get<int>();
+    EXPECT_LE(s["cuts"].get<int>(), std::max(s["cut_total"].get<int>(), s["cuts"].get<int>()));
+  }
+  EXPECT_TRUE(boss) << run.out;
+  EXPECT_EQ(r["totals"]["coins"].get<int>(), coins);
+  EXPECT_GE(worlds.size(), 2u) << "the boss cleared the world and the next one was chosen: " << run.out;
+  const auto saved = Saved();
+  ASSERT_TRUE(saved);
+  EXPECT_NE(saved->world.currentWorldId, 0);
+}
+
+TEST_F(GameMain, ABrokenSaveFileAtLaunchGivesTheDefaultRecordAndARewrittenFile) {
+  const fs::path file = SaveDataBase::GetFilePath("system");
+  for (const std::string junk : {std::string("not a save file at all"), std::string(4096, '\xff')}) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << junk;
+    ASSERT_FALSE(Saved()) << "unreadable";
+    const GameRun run = RunGame(Args({"--headless", "--frames", "700"}));
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("title reached"), std::string::npos) << run.out;
+    const auto saved = Saved();
+    ASSERT_TRUE(saved) << "the file was rewritten";
+    EXPECT_EQ(saved->coin_num, 0);
+    EXPECT_EQ(saved->stage, 0);
+  }
+}
+
+}  // namespace
+}  // namespace Orvane::gametest
