@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -133,9 +134,15 @@ ObjResult ParseObj(std::string_view text) {
 }
 
 ObjResult ReadObj(const std::string& path) {
+  ObjResult r;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxObjBytes) {
+    r.error = "larger than " + std::to_string(kMaxObjBytes >> 20) + " MB, not read";
+    return r;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    ObjResult r;
     r.error = "cannot open the file";
     return r;
   }

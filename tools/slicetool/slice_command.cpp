@@ -1,95 +1,153 @@
 #include "tools/slicetool/slice_command.h"
 
-#include <nlohmann/json.hpp>
-
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <memory>
 
+#include <fmt/format.h>
+
+#include "engine/core/math.h"
 #include "engine/render/primitives.h"
 #include "engine/slice/mesh_adapter.h"
 #include "engine/slice/mesh_stats.h"
-#include "engine/slice/slicer.h"
 #include "engine/slice/solids.h"
+#include "game/cutting/mesh_cut.h"
 #include "tools/slicetool/obj_reader.h"
 
 namespace SliceTool {
+
+const char* const kReportHelp =
+    "One JSON object is printed on one line:\n"
+    "  {\"success\": bool, \"input_triangles\": int, \"input_volume\": float,\n"
+    "   \"pieces\": [{\"side\": \"positive\" or \"negative\", \"triangles\": int,\n"
+    "               \"closed\": bool, \"volume\": float}], \"micros\": float}\n"
+    "closed: every edge of the piece, by welded position, is shared by exactly two\n"
+    "of its triangles running opposite ways. Volumes are signed (positive for a\n"
+    "closed mesh facing outwards); a value that is not a finite number is null.\n"
+    "micros: the time of the cut itself (the mesh's first cut, so it includes\n"
+    "welding its positions). A refused cut (the plane misses the mesh, the mesh\n"
+    "is open along the plane, bad numbers) prints success false and no pieces,\n"
+    "with the reason on standard error.\n";
+
+const char* const kShapesHelp =
+    "MESH is a Wavefront OBJ file (v, vt, vn and f statements; polygons are\n"
+    "fanned; each material named by usemtl is a sub-mesh) or, when no file has\n"
+    "that name, a built-in shape:\n"
+    "  cube (box) sphere capsule cylinder cone torus rounded-cube plane quad\n"
+    "    (the engine's primitives at their default sizes; plane and quad are\n"
+    "    open, so a cut across them is refused)\n"
+    "  l-solid (lsolid), holed-solid (holed), star: an L-shaped prism, a block\n"
+    "    with a square hole through it, a 12-pointed star prism\n";
 
 const char* const kHelp =
     "orvane-slice - cut a mesh once along a plane and report the pieces\n"
     "\n"
     "usage: orvane-slice MESH --plane PX PY PZ NX NY NZ\n"
     "\n"
-    "MESH is a Wavefront OBJ file, or the name of a built-in solid:\n"
-    "  cube sphere capsule cylinder cone torus rounded-cube plane quad\n"
-    "    (the engine's primitives at their default sizes; plane and quad are\n"
-    "    open, so a cut across them is refused)\n"
-    "  l-solid holed-solid star   (an L-shaped prism, a block with a square\n"
-    "    hole through it, a 12-pointed star prism)\n"
-    "The plane is given by a point and a normal in the mesh's own space; the\n"
-    "normal points to the positive side.\n"
-    "\n"
-    "The cut is made as the game's cutting worker makes it, and one JSON object\n"
-    "is printed:\n"
-    "  {\"success\": bool, \"input_triangles\": int, \"input_volume\": float,\n"
-    "   \"pieces\": [{\"side\": \"positive\" or \"negative\", \"triangles\": int,\n"
-    "               \"closed\": bool, \"volume\": float}], \"micros\": float}\n"
-    "closed: every edge of the piece, by welded position, is shared by exactly two\n"
-    "of its triangles running opposite ways. micros: the time of the cut itself\n"
-    "(the mesh's first cut, so it includes welding its positions). When the cut\n"
-    "is refused or the plane misses, success is false and pieces is empty; the\n"
-    "reason is written to standard error.\n"
+    "The plane goes through (PX, PY, PZ) with the normal (NX, NY, NZ), both in\n"
+    "the mesh's own space; the normal points to the positive side. The cut is\n"
+    "made exactly as the game's cutting worker makes it.\n"
+    "\n";
+
+namespace {
+
+// The help's tail, kept with the rest of the text.
+const char* const kExitHelp =
     "\n"
     "Exit status: 0 done (whether or not the cut succeeded), 1 the mesh could not\n"
     "be read, 2 a wrong command line.\n";
 
-namespace {
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
 
-using Json = nlohmann::ordered_json;
-
-std::shared_ptr<eng::Mesh> BuiltIn(const std::string& name) {
-  namespace P = eng::Primitives;
-  namespace S = eng::SliceSolids;
-  static const std::map<std::string, std::shared_ptr<eng::Mesh> (*)()> engine = {
-      {"cube", [] { return P::Box(); }},           {"sphere", [] { return P::Sphere(); }},
-      {"capsule", [] { return P::Capsule(); }},    {"cylinder", [] { return P::Cylinder(); }},
-      {"cone", [] { return P::Cone(); }},          {"torus", [] { return P::Torus(); }},
-      {"rounded-cube", [] { return P::RoundedBox(); }}, {"plane", [] { return P::Plane(); }},
-      {"quad", [] { return P::Quad(); }},
-  };
-  if (auto it = engine.find(name); it != engine.end()) return it->second();
-  eng::SliceMesh solid;
-  if (name == "l-solid") solid = S::LSolid();
-  else if (name == "holed-solid") solid = S::HoledSolid();
-  else if (name == "star") solid = S::StarPrism(12);
-  else return nullptr;
+std::shared_ptr<eng::Mesh> FromSolid(const eng::SliceMesh& solid, const char* name) {
   auto mesh = eng::Mesh::Create(name);
   eng::CopyToMesh(solid, *mesh);
   return mesh;
 }
 
-bool ParseFloat(const std::string& s, float& out) {
-  char* end = nullptr;
-  out = std::strtof(s.c_str(), &end);
-  return !s.empty() && end && *end == '\0';
+std::shared_ptr<eng::Mesh> Shape(const std::string& given) {
+  const std::string n = Lower(given);
+  if (n == "l-solid" || n == "lsolid") return FromSolid(eng::SliceSolids::LSolid(), "LSolid");
+  if (n == "holed-solid" || n == "holed") return FromSolid(eng::SliceSolids::HoledSolid(), "HoledSolid");
+  if (n == "star") return FromSolid(eng::SliceSolids::StarPrism(12), "Star");
+  if (n == "box" || n == "cube") return eng::Primitives::Box();
+  if (n == "rounded-cube" || n == "roundedcube") return eng::Primitives::RoundedBox();
+  for (const char* p : {"Sphere", "Cylinder", "Capsule", "Plane", "Quad", "Cone", "Torus"})
+    if (n == Lower(p))
+      if (auto m = eng::Primitives::Find(p)) return std::make_shared<eng::Mesh>(*m);
+  return nullptr;
 }
 
 // A NaN or infinity has no JSON form.
-Json Number(double v) { return std::isfinite(v) ? Json(v) : Json(nullptr); }
+std::string Number(double v) { return std::isfinite(v) ? fmt::format("{}", v) : "null"; }
 
 }  // namespace
+
+bool ParseNumber(std::string_view text, float& out) {
+  // from_chars refuses a leading '+'; tolerate it.
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return false;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+std::shared_ptr<eng::Mesh> LoadMesh(const std::string& name, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(name, ec)) {
+    ObjResult obj = ReadObj(name);
+    if (!obj.ok) {
+      error = fmt::format("{}: {}", name, obj.error);
+      return nullptr;
+    }
+    return FromSolid(obj.mesh, std::filesystem::path(name).stem().string().c_str());
+  }
+  auto mesh = Shape(name);
+  if (!mesh) error = fmt::format("{}: no such file, and no built-in shape of that name", name);
+  return mesh;
+}
+
+CutReport CutOnce(const eng::Mesh& mesh, const eng::SlicePlane& plane) {
+  const eng::SliceInput input = eng::SliceInputOf(mesh);
+  const eng::MeshStats whole = eng::MeasureMesh(input);
+  Orvane::MeshCut cut;
+  const auto t0 = std::chrono::steady_clock::now();
+  const bool success = cut.Cut(input, plane, eng::Matrix4x4(1.0f));
+  const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+
+  std::string pieces;
+  if (success)
+    for (const eng::SlicePiece& piece : cut.output().pieces()) {
+      const eng::MeshStats st = eng::MeasureMesh(piece.input());
+      if (!pieces.empty()) pieces += ", ";
+      pieces += fmt::format(R"({{"side": "{}", "triangles": {}, "closed": {}, "volume": {}}})",
+                            piece.side == eng::SliceSide::Positive ? "positive" : "negative", st.triangles,
+                            st.closed ? "true" : "false", Number(st.volume));
+    }
+  CutReport report;
+  report.success = success;
+  report.json = fmt::format(R"({{"success": {}, "input_triangles": {}, "input_volume": {}, "pieces": [{}], "micros": {}}})",
+                            success ? "true" : "false", whole.triangles, Number(whole.volume), pieces, Number(micros));
+  if (!success) {
+    const char* reason = cut.output().reason;
+    report.refusal = reason && *reason ? reason : "the slicer gave no reason";
+  }
+  return report;
+}
 
 int RunSlice(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   std::string meshArg;
   bool havePlane = false;
-  float plane[6] = {0, 0, 0, 0, 1, 0};
+  float p[6] = {0, 0, 0, 0, 1, 0};
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
-      std::fputs(kHelp, out);
+      std::fprintf(out, "%s%s\n%s%s", kHelp, kShapesHelp, kReportHelp, kExitHelp);
       return 0;
     }
     if (a == "--plane") {
@@ -97,16 +155,16 @@ int RunSlice(const std::vector<std::string>& args, std::FILE* out, std::FILE* er
         std::fputs("orvane-slice: --plane takes six numbers (see --help)\n", err);
         return 2;
       }
-      for (int k = 0; k < 6; ++k)
-        if (!ParseFloat(args[i + 1 + size_t(k)], plane[k])) {
-          std::fprintf(err, "orvane-slice: '%s' is not a number (see --help)\n", args[i + 1 + size_t(k)].c_str());
+      for (size_t k = 0; k < 6; ++k)
+        if (!ParseNumber(args[i + 1 + k], p[k])) {
+          std::fprintf(err, "orvane-slice: '%s' is not a number (see --help)\n", args[i + 1 + k].c_str());
           return 2;
         }
       havePlane = true;
       i += 6;
       continue;
     }
-    if (!a.empty() && a[0] == '-' && a.size() > 1 && !std::isdigit(static_cast<unsigned char>(a[1]))) {
+    if (a.size() > 1 && a[0] == '-' && !std::isdigit(static_cast<unsigned char>(a[1]))) {
       std::fprintf(err, "orvane-slice: unknown option '%s' (see --help)\n", a.c_str());
       return 2;
     }
@@ -120,50 +178,15 @@ int RunSlice(const std::vector<std::string>& args, std::FILE* out, std::FILE* er
     std::fputs("orvane-slice: a mesh and --plane are needed (see --help)\n", err);
     return 2;
   }
-
-  // A file of that name wins over a built-in solid.
-  std::shared_ptr<eng::Mesh> mesh;
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(meshArg, ec)) {
-    ObjResult obj = ReadObj(meshArg);
-    if (!obj.ok) {
-      std::fprintf(err, "orvane-slice: %s: %s\n", meshArg.c_str(), obj.error.c_str());
-      return 1;
-    }
-    mesh = eng::Mesh::Create(meshArg);
-    eng::CopyToMesh(obj.mesh, *mesh);
-  } else {
-    mesh = BuiltIn(meshArg);
-    if (!mesh) {
-      std::fprintf(err, "orvane-slice: %s: no such file or built-in solid (see --help)\n", meshArg.c_str());
-      return 1;
-    }
+  std::string error;
+  const auto mesh = LoadMesh(meshArg, error);
+  if (!mesh) {
+    std::fprintf(err, "orvane-slice: %s\n", error.c_str());
+    return 1;
   }
-
-  const eng::SliceInput input = eng::SliceInputOf(*mesh);
-  const eng::MeshStats before = eng::MeasureMesh(input);
-  eng::Slicer slicer;
-  eng::SliceOutput result;
-  const eng::SlicePlane cut{{plane[0], plane[1], plane[2]}, {plane[3], plane[4], plane[5]}};
-  const auto start = std::chrono::steady_clock::now();
-  slicer.Cut(input, cut, result);
-  const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-
-  Json pieces = Json::array();
-  for (const eng::SlicePiece& piece : result.pieces()) {
-    const eng::MeshStats st = eng::MeasureMesh(piece.input());
-    pieces.push_back({{"side", piece.side == eng::SliceSide::Positive ? "positive" : "negative"},
-                      {"triangles", st.triangles},
-                      {"closed", st.closed},
-                      {"volume", Number(st.volume)}});
-  }
-  Json report = {{"success", result.success},
-                 {"input_triangles", before.triangles},
-                 {"input_volume", Number(before.volume)},
-                 {"pieces", pieces},
-                 {"micros", micros}};
-  std::fprintf(out, "%s\n", report.dump().c_str());
-  if (!result.success) std::fprintf(err, "orvane-slice: no cut: %s\n", result.reason);
+  const CutReport report = CutOnce(*mesh, {{p[0], p[1], p[2]}, {p[3], p[4], p[5]}});
+  std::fprintf(out, "%s\n", report.json.c_str());
+  if (!report.success) std::fprintf(err, "orvane-slice: no cut, the cut was refused: %s\n", report.refusal.c_str());
   return 0;
 }
 

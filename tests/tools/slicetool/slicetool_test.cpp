@@ -130,6 +130,28 @@ TEST(SliceCommand, PrintsTheReportForABuiltInSolid) {
   EXPECT_GT(j["micros"].get<double>(), 0);
 }
 
+TEST(SliceCommand, EveryShapeByEitherOfItsNamesCutsIntoClosedPiecesOfTheWholesVolume) {
+  for (const char* name : {"cube", "Box", "sphere", "capsule", "cylinder", "cone", "torus", "rounded-cube",
+                           "roundedcube", "l-solid", "lsolid", "holed-solid", "holed", "star"}) {
+    SCOPED_TRACE(name);
+    std::string error;
+    const auto mesh = SliceTool::LoadMesh(name, error);
+    ASSERT_NE(mesh, nullptr) << error;
+    const SliceTool::CutReport report = SliceTool::CutOnce(*mesh, {{0.03f, 0.02f, 0.01f}, {0.3f, 1, 0.2f}});
+    ASSERT_TRUE(report.success) << report.refusal;
+    const auto j = nlohmann::json::parse(report.json);
+    double volume = 0;
+    for (const auto& p : j["pieces"]) {
+      EXPECT_TRUE(p["closed"].get<bool>());
+      volume += p["volume"].get<double>();
+    }
+    EXPECT_NEAR(volume, j["input_volume"].get<double>(), 1e-4 * j["input_volume"].get<double>());
+  }
+  std::string error;
+  EXPECT_EQ(SliceTool::LoadMesh("dodecahedron", error), nullptr);
+  EXPECT_NE(error.find("dodecahedron"), std::string::npos);
+}
+
 TEST(SliceCommand, ReadsAnObjFile) {
   const std::filesystem::path path = std::filesystem::temp_directory_path() / "orvane_slicetool_cube.obj";
   std::ofstream(path) << kCube;
