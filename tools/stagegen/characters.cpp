@@ -18,7 +18,7 @@ namespace {
 enum class Hair { Short, Spiky, Bob, Ponytail, Bald, Long };
 enum class Wear { None, Headband, Cap, Straw, Helmet, Crown, Ears, Hood, Scarf, Cape, Mask, Bandana };
 
-struct Look {
+struct CharacterLook {
   const char* name;
   uint32_t suit, trim, pants, skin, hair;
   Hair style;
@@ -27,7 +27,7 @@ struct Look {
 };
 
 // One entry per character resource id, in order.
-const Look kLooks[] = {
+const CharacterLook kLooks[] = {
     {"Hero", 0x2c4f9e, 0xe83a4a, 0x283046, 0xffd2a8, 0x2a2230, Hair::Spiky, Wear::Headband, Wear::Scarf, 1.0f},
     {"Samurai", 0x8c2b2b, 0xf2c14e, 0x2b2b33, 0xf6cfa4, 0x1b1b22, Hair::Ponytail, Wear::None, Wear::None, 1.0f},
     {"Ninja", 0x26263a, 0xd8383a, 0x1d1d2b, 0xf0c8a0, 0x1d1d2b, Hair::Short, Wear::Mask, Wear::Bandana, 0.95f},
@@ -64,7 +64,7 @@ constexpr int kLookCount = int(sizeof(kLooks) / sizeof(kLooks[0]));
 
 eng::Json CharacterModel(Library& lib, int id) {
   using eng::PrimitiveType;
-  const Look& look = kLooks[(id - 1 + kLookCount) % kLookCount];
+  const CharacterLook& look = kLooks[(id - 1 + kLookCount) % kLookCount];
   const std::string group = fmt::format("Materials/Skins/Skin{:02}/", id);
   auto suit = lib.Mat(group + "Suit", Hex(look.suit));
   auto trim = lib.Mat(group + "Trim", Hex(look.trim));

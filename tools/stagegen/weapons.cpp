@@ -20,7 +20,7 @@ struct WeaponLook {
   float length;
 };
 
-const WeaponLook kWeapons[] = {
+const WeaponLook kWeaponLooks[] = {
     {Kind::Katana, 0xe6eef7, 0x2a2230, 0xf2b52a, 1.3f},  {Kind::Broad, 0xd8e2ee, 0x6b3f26, 0xc9a45a, 1.2f},
     {Kind::Axe, 0xb8c4d0, 0x8a5a3c, 0x5a4a42, 1.1f},     {Kind::Hammer, 0x8a96a6, 0x6b3f26, 0xd8383a, 1.1f},
     {Kind::Spear, 0xe6eef7, 0x9c6b43, 0xd8383a, 1.7f},   {Kind::Scimitar, 0xf2f5fa, 0x3b2a4a, 0xffc928, 1.2f},
@@ -34,7 +34,7 @@ const WeaponLook kWeapons[] = {
     {Kind::Scimitar, 0x6a4cff, 0x1b1b22, 0xff5e8a, 1.25f}, {Kind::Spear, 0xf4f8ff, 0x1f2a5a, 0xffc928, 1.8f},
     {Kind::Katana, 0x111122, 0xffc928, 0xffc928, 1.45f},
 };
-constexpr int kWeaponCount = int(sizeof(kWeapons) / sizeof(kWeapons[0]));
+constexpr int kWeaponCount = int(sizeof(kWeaponLooks) / sizeof(kWeaponLooks[0]));
 
 void BuildWeapon(Library& lib, eng::GameObject* root, int id, const WeaponLook& w) {
   using eng::PrimitiveType;
@@ -132,7 +132,7 @@ void BuildWeapon(Library& lib, eng::GameObject* root, int id, const WeaponLook& 
 }  // namespace
 
 eng::Json WeaponModel(Library& lib, int id) {
-  const WeaponLook& w = kWeapons[(id - 1 + kWeaponCount) % kWeaponCount];
+  const WeaponLook& w = kWeaponLooks[(id - 1 + kWeaponCount) % kWeaponCount];
   eng::GameObject* root = Root(fmt::format("SkinWeapon{:02}", id));
   BuildWeapon(lib, root, id, w);
   auto* item = root->AddComponent<Orvane::ItemAttachment>();

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include "engine/core/world.h"
 #include "game/frame/routine/co.h"
@@ -57,6 +59,19 @@ inline bool RunToEnd(eng::World& world, Routine routine, int max_frames = 600) {
   Co::Run(routine);
   for (int i = 0; i < max_frames && Co::IsRun(routine); ++i) world.Frame(kFrame);
   return !Co::IsRun(routine);
+}
+
+// A bundle file of the given entries.
+inline void WriteBundle(const std::filesystem::path& file, const std::map<std::string, std::string>& entries) {
+  std::filesystem::create_directories(file.parent_path());
+  int err = 0;
+  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  ASSERT_NE(z, nullptr);
+  for (const auto& [name, bytes] : entries) {
+    zip_source_t* s = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
+    ASSERT_GE(zip_file_add(z, name.c_str(), s, 0), 0);
+  }
+  ASSERT_EQ(zip_close(z), 0);
 }
 
 }  // namespace Orvane::test

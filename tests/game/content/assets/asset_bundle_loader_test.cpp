@@ -12,16 +12,6 @@
 namespace Orvane::test {
 namespace {
 
-void WriteBundle(const std::filesystem::path& file, const std::map<std::string, std::string>& entries) {
-  std::filesystem::create_directories(file.parent_path());
-  int err = 0;
-  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  ASSERT_NE(z, nullptr);
-  for (const auto& [name, bytes] : entries)
-    ASSERT_GE(zip_file_add(z, name.c_str(), zip_source_buffer(z, bytes.data(), bytes.size(), 0), 0), 0);
-  ASSERT_EQ(zip_close(z), 0);
-}
-
 TEST(AssetBundlePath, StreamingLoadPaths) {
   const std::pair<const char*, const char*> cases[] = {
       {"AssetBundles/InApp/Parameter", "/sa/Android/inapp/parameter"},

@@ -15,19 +15,6 @@ namespace {
 
 const std::filesystem::path kSources = std::filesystem::path(ORVANE_SOURCE_DIR) / "assets";
 
-// A bundle file of the given entries.
-void WriteBundle(const std::filesystem::path& file, const std::map<std::string, std::string>& entries) {
-  std::filesystem::create_directories(file.parent_path());
-  int err = 0;
-  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  ASSERT_NE(z, nullptr);
-  for (const auto& [name, bytes] : entries) {
-    zip_source_t* s = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
-    ASSERT_GE(zip_file_add(z, name.c_str(), s, 0), 0);
-  }
-  ASSERT_EQ(zip_close(z), 0);
-}
-
 std::string Bytes(const MasterTableInfo& info, const std::string& json) {
   auto t = MasterDataCodec::FromJsonText(info, json, "test");
   EXPECT_TRUE(t) << t.error();

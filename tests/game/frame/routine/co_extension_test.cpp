@@ -12,7 +12,7 @@
 namespace Orvane::test {
 namespace {
 
-constexpr float kFrame = 0.125f;  // exact in binary, so the waits end on known frames
+constexpr float kExactFrame = 0.125f;  // exact in binary, so the waits end on known frames
 
 class CoExtensionTest : public ::testing::Test {
  protected:
@@ -20,7 +20,7 @@ class CoExtensionTest : public ::testing::Test {
   int FramesUntilEnded(const Routine& r, int limit = 20) {
     int frames = 0;
     while (Co::IsRun(r) && frames < limit) {
-      world.Frame(kFrame);
+      world.Frame(kExactFrame);
       ++frames;
     }
     return frames;
@@ -49,8 +49,8 @@ TEST_P(WaitSecondsTest, EndsOnTheFirstStepOnWhichTheDurationHasPassed) {
     co_yield nullptr;
     out = Co::Run(c.unscaled ? Wait::SecondsUnscaledTime(c.duration) : Wait::Seconds(c.duration));
   }(wait, c));
-  world.Frame(kFrame);
-  world.Frame(kFrame);
+  world.Frame(kExactFrame);
+  world.Frame(kExactFrame);
   ASSERT_TRUE(wait);
   EXPECT_EQ(FramesUntilEnded(wait), c.frames);
 }
@@ -69,11 +69,11 @@ TEST_F(CoExtensionTest, WaitWhileAndUntilFollowTheirCondition) {
   bool busy = true;
   Routine w = Co::Run(Wait::While([&] { return busy; }));
   Routine u = Co::Run(Wait::Until([&] { return !busy; }));
-  world.Frame(kFrame);
+  world.Frame(kExactFrame);
   EXPECT_TRUE(Co::IsRun(w));
   EXPECT_TRUE(Co::IsRun(u));
   busy = false;
-  world.Frame(kFrame);
+  world.Frame(kExactFrame);
   EXPECT_FALSE(Co::IsRun(w));
   EXPECT_FALSE(Co::IsRun(u));
   EXPECT_FALSE(Co::IsRun(Co::Run(Wait::While(nullptr))));
@@ -100,10 +100,10 @@ TEST_F(CoExtensionTest, WaitEndsOnceEveryElementHasEnded) {
 TEST_F(CoExtensionTest, NextRunsTheSecondRightAfterTheFirstEnds) {
   Routine r = Co_Extension::Run(Co_Extension::Next(Steps(t, "a", 2), Steps(t, "b", 2)));
   EXPECT_EQ(t.Take(), (Steps_t{"a1"}));
-  world.Frame(kFrame);
-  world.Frame(kFrame);
+  world.Frame(kExactFrame);
+  world.Frame(kExactFrame);
   EXPECT_EQ(t.Take(), (Steps_t{"a2", "b1"}));
-  world.Frame(kFrame);
+  world.Frame(kExactFrame);
   EXPECT_EQ(t.Take(), (Steps_t{"b2"}));
   EXPECT_FALSE(Co::IsRun(r));
 }

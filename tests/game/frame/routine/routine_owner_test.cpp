@@ -52,7 +52,7 @@ Routine Follow(Walker& w) {
   }
 }
 
-constexpr float kFrame = 0.02f;
+constexpr float kPhysicsFrame = 0.02f;
 
 class RoutineOwner : public ::testing::Test {
  protected:
@@ -61,7 +61,7 @@ class RoutineOwner : public ::testing::Test {
   // Destroys the walker at the end of one frame, and checks it is gone.
   void DestroyWalker() {
     eng::Destroy(walker->gameObject());
-    world.Frame(kFrame);
+    world.Frame(kPhysicsFrame);
     ASSERT_EQ(eng::GameObject::Find("walker"), nullptr);
   }
 
@@ -77,12 +77,12 @@ class OwnedRoutine : public RoutineOwner, public ::testing::WithParamInterface<O
 
 TEST_P(OwnedRoutine, EndsAtItsNextAdvanceOnceItsOwnerIsDestroyed) {
   Routine r = Co::Run(GetParam().make(*walker));
-  world.Frame(kFrame);
-  world.Frame(kFrame);
+  world.Frame(kPhysicsFrame);
+  world.Frame(kPhysicsFrame);
   EXPECT_GE(walker->steps, 2);
   EXPECT_TRUE(Co::IsRun(r));
   DestroyWalker();
-  world.Frame(kFrame);
+  world.Frame(kPhysicsFrame);
   EXPECT_FALSE(Co::IsRun(r));
   EXPECT_EQ(Co::manager()->totalRunNum(), 0);
   EXPECT_FALSE(r.Advance()) << "it stays finished";
@@ -98,7 +98,7 @@ TEST_F(RoutineOwner, AParentWaitingOnAPlainChildEndsWhenTheChildEndsWithoutResum
   EXPECT_EQ(walker->steps, 1);
   DestroyWalker();
   EXPECT_TRUE(Co::IsRun(r)) << "the wait itself does not belong to the walker";
-  for (int i = 0; i < 10; ++i) world.Frame(kFrame);
+  for (int i = 0; i < 10; ++i) world.Frame(kPhysicsFrame);
   EXPECT_FALSE(Co::IsRun(r));
   EXPECT_TRUE(Co::manager()->coroutines(CoroutineManager::eType::Update).nestTable().empty());
 }
@@ -106,9 +106,9 @@ TEST_F(RoutineOwner, AParentWaitingOnAPlainChildEndsWhenTheChildEndsWithoutResum
 TEST_F(RoutineOwner, AParentWaitingOnAChildOfTheSameOwnerEndsWithIt) {
   Routine r = Co::Run(walker->NestedWalk());
   EXPECT_EQ(walker->steps, 2) << "parent and child took their first steps";
-  world.Frame(kFrame);
+  world.Frame(kPhysicsFrame);
   DestroyWalker();
-  world.Frame(kFrame);
+  world.Frame(kPhysicsFrame);
   EXPECT_FALSE(Co::IsRun(r));
   EXPECT_EQ(Co::manager()->totalRunNum(), 0);
   EXPECT_TRUE(Co::manager()->coroutines(CoroutineManager::eType::Update).nestTable().empty());
@@ -118,7 +118,7 @@ TEST_F(RoutineOwner, AFreeRoutineOutlivesObjectsItDoesNotTakeAsItsFirstParameter
   int steps = 0;
   Routine r = Co::Run(Each([&steps] { return ++steps, true; }));
   DestroyWalker();
-  world.Frame(kFrame);
+  world.Frame(kPhysicsFrame);
   EXPECT_TRUE(Co::IsRun(r));
   EXPECT_EQ(steps, 2) << "its first step, the marked frame passed over, one more";
 }
