@@ -1,8 +1,11 @@
 #pragma once
 // The gun of the stages' enemies and of the bosses. A wave's gun sits on its
 // enemy's "GunPoint" (the muzzle, aimed by its placement); it is authored
-// in place in the stage template, not rented. The figure holding it
-// (`_human`) aims (animator "State" 10) while the gun waits its delay.
+// in place in the stage template. Others rent one from the pool under the
+// template name "Gun" (kPoolName: bullet id 1, the muzzle flash
+// "EffectMuzzle00"), set its fields, parent it where it fires from and give
+// it back with StagePool::Return. The figure holding it (`_human`) aims
+// (animator "State" 10) while the gun waits its delay.
 //
 // A shot: the muzzle effect, a copy of the bullet template placed at the
 // gun's world position and rotation, the speed from the difficulty entry
@@ -20,6 +23,8 @@ namespace Orvane {
 class Gun : public GunBase {
   ENG_COMPONENT(Gun, GunBase)
  public:
+  static constexpr const char* kPoolName = "Gun";
+
   // The muzzle effect's template and where it is spawned (the gun when empty).
   eng::Ref<ParticleEmitter> _effect_resource;
   eng::Ref<eng::Transform> _effect_root;
