@@ -1,0 +1,46 @@
+# The browser build's libraries, under the same target names as the desktop's.
+# scripts/build-web-deps builds them with emscripten from Debian's source
+# packages into ORVANE_WEB_DEPS; emscripten itself supplies OpenAL (over
+# WebAudio), EGL and GLES 3 (over WebGL 2), whose .pc stand-ins are in
+# cmake/web/pkgconfig. mbedTLS takes OpenSSL's place behind the save cipher.
+set(ORVANE_WEB_DEPS "$ENV{HOME}/.cache/orvane-web/prefix" CACHE PATH
+    "Prefix of the libraries scripts/build-web-deps made for the browser build")
+if(NOT EXISTS "${ORVANE_WEB_DEPS}/lib/libSDL2.a")
+  message(FATAL_ERROR "No web libraries in ${ORVANE_WEB_DEPS}: run scripts/build-web-deps (or set ORVANE_WEB_DEPS)")
+endif()
+list(PREPEND CMAKE_FIND_ROOT_PATH "${ORVANE_WEB_DEPS}")
+list(PREPEND CMAKE_PREFIX_PATH "${ORVANE_WEB_DEPS}")
+set(ENV{PKG_CONFIG_PATH} "${ORVANE_WEB_DEPS}/lib/pkgconfig:${CMAKE_CURRENT_LIST_DIR}/web/pkgconfig")
+set(ENV{PKG_CONFIG_LIBDIR} "${ORVANE_WEB_DEPS}/lib/pkgconfig")
+
+# Every object of a program with threads must be built for shared memory; the
+# game throws and catches its own errors.
+add_compile_options(-pthread -fexceptions)
+add_link_options(-pthread -fexceptions)
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(glm REQUIRED)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+find_package(Freetype REQUIRED)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+
+# SDL's package names its static library SDL2::SDL2-static.
+find_package(SDL2 REQUIRED CONFIG)
+if(NOT TARGET SDL2::SDL2)
+  add_library(SDL2::SDL2 INTERFACE IMPORTED)
+  target_link_libraries(SDL2::SDL2 INTERFACE SDL2::SDL2-static)
+endif()
+
+find_library(ORVANE_MBEDCRYPTO mbedcrypto REQUIRED)
+add_library(OpenSSL::Crypto INTERFACE IMPORTED)
+target_link_libraries(OpenSSL::Crypto INTERFACE "${ORVANE_MBEDCRYPTO}")
+target_include_directories(OpenSSL::Crypto INTERFACE "${ORVANE_WEB_DEPS}/include")
+target_compile_definitions(OpenSSL::Crypto INTERFACE ORVANE_AES_MBEDTLS=1)
+
+# Tests and benchmarks run on the desktop; the browser has its own tests (web/).
+set(ORVANE_BUILD_TESTS OFF CACHE BOOL "" FORCE)
+set(ORVANE_BUILD_BENCH OFF CACHE BOOL "" FORCE)
