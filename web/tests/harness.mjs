@@ -1,0 +1,129 @@
+// What the browser tests share: the page server, headless Chromium with
+// software WebGL, the game's probe (window.orvane), touches on the canvas in
+// the game's own screen points, and screenshots for people to look at.
+import { spawn } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const repo = path.resolve(here, '..', '..');
+export const webBuild = process.env.ORVANE_WEB_BUILD || path.join(repo, 'build', 'web');
+export const shots = process.env.ORVANE_WEB_SHOTS || path.join(repo, 'build', 'web-test', 'screenshots');
+
+// A phone held upright.
+export const viewport = { width: 405, height: 720 };
+
+export async function startServer() {
+  const server = spawn('python3', [path.join(repo, 'web', 'serve.py'), webBuild, '--port', '0'], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  const url = await new Promise((resolve, reject) => {
+    let text = '';
+    server.stdout.on('data', (chunk) => {
+      text += chunk;
+      const m = text.match(/serving (http:\/\/127\.0\.0\.1:\d+\/)/);
+      if (m) resolve(m[1]);
+    });
+    server.on('exit', (code) => reject(new Error(`the page server stopped (${code})`)));
+  });
+  return { url, stop: () => server.kill() };
+}
+
+export async function launch() {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    // WebGL 2 without a GPU: ANGLE over SwiftShader.
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'],
+  });
+}
+
+// A fresh browser profile (its own storage) with a touch screen.
+export async function newContext(browser) {
+  return browser.newContext({ viewport, hasTouch: true, deviceScaleFactor: 1 });
+}
+
+// Opens the page and collects what goes wrong on it.
+export async function openPage(context, url) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (process.env.ORVANE_WEB_CONSOLE) console.log(`[page] ${m.text()}`);
+  });
+  await page.goto(url);
+  return { page, problems };
+}
+
+export async function probe(page) {
+  return page.evaluate(() => (window.orvane ? window.orvane.probe() : null));
+}
+
+// Waits until `test(probe)` holds; fails with the last probe and the page's
+// error when it never does.
+export async function waitFor(page, what, test, timeoutMs = 60000) {
+  const end = Date.now() + timeoutMs;
+  let last = null;
+  while (Date.now() < end) {
+    const error = await page.evaluate(() => window.orvane && window.orvane.error);
+    if (error) throw new Error(`${what}: the page failed: ${error}`);
+    last = await probe(page);
+    if (last && test(last)) return last;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`${what}: not within ${timeoutMs / 1000} s; last probe ${JSON.stringify(last)}`);
+}
+
+export async function waitForTitle(page, timeoutMs = 120000) {
+  await waitFor(page, 'the title', (p) => p.title.ready && p.title.play, timeoutMs);
+  return page.evaluate(() => window.orvane.titleAt);
+}
+
+// A game screen point (drawable pixels, origin bottom left) on the page.
+export async function pagePoint(page, p, [x, y]) {
+  const box = await page.locator('#canvas').boundingBox();
+  const [w, h] = p.screen;
+  return { x: box.x + (x * box.width) / w, y: box.y + ((h - y) * box.height) / h };
+}
+
+// Real touch events, each in its own frame, so the game sees the finger go
+// down, move and lift.
+export async function touchPath(page, points, frameMs = 34) {
+  const cdp = await page.context().newCDPSession(page);
+  const send = (type, at) =>
+    cdp.send('Input.dispatchTouchEvent', {
+      type,
+      touchPoints: at ? [{ x: at.x, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] : [],
+    });
+  await send('touchStart', points[0]);
+  for (const at of points.slice(1)) {
+    await page.waitForTimeout(frameMs);
+    await send('touchMove', at);
+  }
+  await page.waitForTimeout(frameMs);
+  await send('touchEnd', null);
+  await cdp.detach();
+}
+
+export async function tap(page, at) {
+  await touchPath(page, [at, at]);
+}
+
+// A straight stroke through `centre`, `reach` page pixels either side.
+export async function stroke(page, centre, reach = 60, steps = 6) {
+  const points = [];
+  for (let i = 0; i <= steps; i++) {
+    const t = -1 + (2 * i) / steps;
+    points.push({ x: centre.x + t * reach, y: centre.y + t * reach * 0.35 });
+  }
+  await touchPath(page, points);
+}
+
+export async function screenshot(page, name) {
+  mkdirSync(shots, { recursive: true });
+  const file = path.join(shots, `${name}.png`);
+  await page.screenshot({ path: file });
+  return file;
+}

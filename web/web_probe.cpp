@@ -1,0 +1,145 @@
+#include "web/web_probe.h"
+
+#include <deque>
+#include <optional>
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/json.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "game/content/save/save_data_holder.h"
+#include "game/frame/part/part_manager.h"
+#include "game/frame/pool/resource_pack.h"
+#include "game/screens/menu_in_game.h"
+#include "game/screens/menu_result.h"
+#include "game/screens/menu_title.h"
+#include "game/stage/defeatable.h"
+#include "game/stage/slow_objects_holder.h"
+#include "game/stage/stage_base.h"
+#include "game/stage/stage_object_base.h"
+#include "game/stage/stage_services.h"
+
+namespace Orvane::web {
+namespace {
+
+int64_t g_frame = 0;
+// Times of the last second's frames, for the frame rate.
+std::deque<double> g_frame_times;
+
+template <class T>
+T* FromPack(const char* name) {
+  ResourcePack* pack = ResourcePack::instance();
+  return pack ? pack->Rent<T>(name) : nullptr;
+}
+
+eng::Json Point(eng::Vector2 p) { return eng::Json::array({p.x, p.y}); }
+
+// The centre of a button on the screen, when it is there to be tapped.
+std::optional<eng::Vector2> ButtonCentre(eng::Button* b) {
+  if (!b || !b->gameObject()->activeInHierarchy() || !b->enabled() || !b->IsInteractable()) return std::nullopt;
+  auto* rect = b->gameObject()->GetComponent<eng::RectTransform>();
+  if (!rect) return std::nullopt;
+  eng::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  const eng::Vector3 mid = (corners[0] + corners[2]) * 0.5f;
+  const eng::Camera* camera = nullptr;
+  if (auto* canvas = b->gameObject()->GetComponentInParent<eng::Canvas>())
+    if (eng::Canvas* root = canvas->rootCanvas(); root && root->renderMode != eng::RenderMode::ScreenSpaceOverlay)
+      camera = root->worldCamera.get();
+  return eng::RectTransformUtility::WorldToScreenPoint(camera, mid);
+}
+
+// The nearest enemy (or finish-game piece) in front of the gameplay camera
+// that a stroke may cut now.
+std::optional<eng::Vector2> Target() {
+  const eng::Camera* camera = StageServices::GetCamera("MainCamera");
+  if (!camera) return std::nullopt;
+  const bool finish = StageObjectBase::SlowMode == eSlowMode::None;
+  std::optional<eng::Vector2> best;
+  float best_distance = 0;
+  const eng::Vector3 eye = camera->transform()->position();
+  SlowObjectsHolder::instance()->ForEach([&](ISlowable& s) {
+    auto* d = dynamic_cast<IDefeatable*>(&s);
+    auto* c = dynamic_cast<eng::Component*>(&s);
+    if (!d || !c || d->IsDefeated() || !c->gameObject()->activeInHierarchy()) return;
+    if (finish && d->IsDefeatObject()) return;
+    const eng::Collider* col = d->Collider();
+    if (!col || !col->gameObject()->activeInHierarchy()) return;
+    const eng::Vector3 centre = col->bounds().center;
+    const eng::Vector3 screen = camera->WorldToScreenPoint(centre);
+    if (screen.z <= 0.3f || screen.x < 0 || screen.y < 0 || screen.x > float(eng::Screen::width()) ||
+        screen.y > float(eng::Screen::height()))
+      return;
+    const float distance = glm::length(centre - eye);
+    if (!best || distance < best_distance) {
+      best = eng::Vector2(screen.x, screen.y);
+      best_distance = distance;
+    }
+  });
+  return best;
+}
+
+}  // namespace
+
+void ProbeFrame(int64_t frame, double now_ms) {
+  g_frame = frame;
+  g_frame_times.push_back(now_ms);
+  while (!g_frame_times.empty() && now_ms - g_frame_times.front() > 1000.0) g_frame_times.pop_front();
+}
+
+std::string ProbeJson(eng::World& world) {
+  eng::Json j;
+  j["frame"] = g_frame;
+  j["fps"] = g_frame_times.size() >= 2 ? double(g_frame_times.size() - 1) * 1000.0 /
+                                              (g_frame_times.back() - g_frame_times.front() + 1e-9)
+                                        : 0.0;
+  j["screen"] = eng::Json::array({world.screen().width, world.screen().height});
+  j["time"] = eng::Time::time();
+
+  PartManager* parts = PartManager::instance();
+  j["part"] = int(parts->currentPart);
+  j["started"] = parts->currentPart == PartDefinitions::ePart::Main && !parts->isTransiting;
+
+  eng::Json title = {{"open", false}, {"ready", false}, {"play", nullptr}};
+  eng::Json play = {{"playing", false}, {"slow", false}, {"target", nullptr}, {"cuts", 0}};
+  eng::Json result = {{"open", false}, {"won", false}, {"cuts", 0}, {"max", 0}, {"next", nullptr}};
+  if (j["started"].get<bool>()) {
+    Menu_Title* t = FromPack<Menu_Title>(Menu_Title::kCanvasName);
+    Menu_InGame* hud = FromPack<Menu_InGame>(Menu_InGame::kCanvasName);
+    Menu_Result* r = FromPack<Menu_Result>(Menu_Result::kCanvasName);
+    if (t && hud) {
+      title["open"] = t->isOpen();
+      const bool ready = t->isOpen() && !t->IsBlockInput() && hud->stage() && !hud->IsPlaying;
+      title["ready"] = ready;
+      if (ready)
+        if (auto p = ButtonCentre(t->_play_button.get())) title["play"] = Point(*p);
+      play["playing"] = hud->IsPlaying;
+      if (StageBase* stage = hud->stage()) {
+        play["cuts"] = stage->CutNum;
+        play["slow"] = StageObjectBase::SlowMode != eSlowMode::None;
+        if (hud->IsPlaying && !StageServices::IsWaitTutorial())
+          if (auto p = Target()) play["target"] = Point(*p);
+      }
+    }
+    if (r && r->isOpen()) {
+      const Menu_Result::ResultData& d = r->data();
+      result = {{"open", true}, {"won", d.isWin}, {"cuts", d.cutNum}, {"max", d.cutMax}, {"next", nullptr}};
+      // What a player taps to move on: the coins of a won stage, the close of a lost one.
+      eng::Button* next = r->isLost() ? r->_failed_close_button.get() : r->_coin_button.get();
+      if (auto p = ButtonCentre(next)) result["next"] = Point(*p);
+    }
+  }
+  j["title"] = title;
+  j["play"] = play;
+  j["result"] = result;
+
+  const SystemSaveData& data = SaveDataHolder::instance()->system_data;
+  j["save"] = {{"stage", data.stage}, {"coins", data.coin_num}};
+  return j.dump();
+}
+
+}  // namespace Orvane::web
