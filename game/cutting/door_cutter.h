@@ -30,6 +30,8 @@ class DoorCutter : public eng::Component {
   void MeshCut(MeshSlicer* cutter);
 
   int32_t currentCutNum() const { return _current_cut_num; }
+  // A pooled door is cut afresh each time it is set up.
+  void ResetCutNum() { _current_cut_num = 0; }
   // The plane the next cut takes, for a roll of `angle_roll` in 180..200.
   eng::Vector3 CutNormal(float angle_roll) const;
 

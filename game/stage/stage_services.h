@@ -15,7 +15,7 @@
 namespace Orvane {
 
 struct StageServices {
-  enum class eVibration { Light = 0, Heavy = 1 };
+  enum class eVibration { Light = 0, Heavy = 1, Medium = 2 };
 
   std::function<void(GameConstant::eSE)> playSE;
   std::function<void(eVibration)> vibrate;
