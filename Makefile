@@ -31,9 +31,13 @@ run: build-game
 # Builds and runs every test; exits non-zero on any failure.
 test: build
 	@ctest --preset debug -j $(JOBS)
+	@$(MAKE) --no-print-directory browser-test-if-built
 
 bench: build-release
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
 	rm -rf build
+
+# The browser build: make web, make serve-web, make browser-test.
+include web/web.mk
