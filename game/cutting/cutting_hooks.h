@@ -1,7 +1,6 @@
 #pragma once
-// What cutting asks of the parts built above it, which implement these:
-// the in-game screen's bonus coin rate (finish games) and the shuriken
-// gimmick, which learns which slasher cut it.
+// What cutting asks of the parts built above it, which implement these: the
+// shuriken gimmick, which learns which slasher cut it.
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -12,15 +11,6 @@ namespace Orvane {
 
 class Slasher;
 class SlashableObject;
-
-// Implemented by the in-game screen, rented under "Canvas_InGame" beside IInGameHud.
-class IBonusCoinRateHud {
- public:
-  static constexpr const char* kPoolName = "Canvas_InGame";
-  virtual ~IBonusCoinRateHud() = default;
-  // Shows the rate over the world position and adds it to the stage's bonus rate.
-  virtual void AddBonusCoinRate(eng::Vector3 pos, float rate) = 0;
-};
 
 // Implemented by the shuriken gimmick next to IGimmick.
 class IShurikenGimmick {

@@ -5,7 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/cutting/cut_target.h"
-#include "game/cutting/cutting_hooks.h"
+#include "game/stage/stage_hud.h"
 #include "game/frame/routine/co.h"
 #include "game/frame/routine/wait.h"
 #include "game/stage/stage_services.h"
@@ -75,7 +75,7 @@ void MeshCombineChildObject::_Defeat(const DefeatObjectInfo& info) {
   if (eng::Collider* c = _collider.get()) c->setEnabled(false);
   if (eng::Renderer* r = _renderer.get()) r->setEnabled(false);
   if (!_is_cutted && _type == kBonusType)
-    if (auto* hud = StagePool::Rent<IBonusCoinRateHud>(IBonusCoinRateHud::kPoolName))
+    if (auto* hud = StagePool::Rent<IInGameHud>(IInGameHud::kPoolName))
       hud->AddBonusCoinRate(transform()->position(), _coin_rate);
   _is_cutted = true;
 

@@ -142,7 +142,7 @@ void MeshSlicer::_Answer(CutRecord& record) {
   }
   record.pieces.clear();
   if (ok) {
-    FloorSplat::OnCutted(record);
+    SplatEffect::OnCutted(record);
     if (_is_destroy_target)
       if (CutTarget* t = record.target.get())
         if (eng::Transform* cut = t->target()) eng::Destroy(cut->gameObject());

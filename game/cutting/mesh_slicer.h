@@ -6,7 +6,7 @@
 // cut gives piece objects: each a child of a new container object named
 // after the cut object with "_Cutterd", standing where the cut object
 // stands, drawn with its materials and the cap in the cut material. Before
-// each successful request's callback the floor splat is laid (FloorSplat).
+// each successful request's callback the floor splat is laid (SplatEffect::OnCutted).
 //
 //   _cutter->Initialize();            // once, before the first cut
 //   _cutter->SetUp();                 // forgets unanswered requests

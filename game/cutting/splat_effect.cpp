@@ -15,7 +15,7 @@ namespace Orvane {
 
 ENG_REGISTER(GimmickSplatterEffect)
 
-eng::GameObject* FloorSplat::Spawn(const eng::Vector3& pos, const eng::Vector3& rot, const eng::Color& color) {
+eng::GameObject* SplatEffect::Spawn(const eng::Vector3& pos, const eng::Vector3& rot, const eng::Color& color) {
   const eng::Transform* floor = SplatEffect::floor.get();
   if (!floor) {
     eng::Log::Debug("splat: no floor to lay it on");
@@ -47,7 +47,7 @@ eng::GameObject* FloorSplat::Spawn(const eng::Vector3& pos, const eng::Vector3& 
   return splat;
 }
 
-void FloorSplat::OnCutted(const CutRecord& info) {
+void SplatEffect::OnCutted(const CutRecord& info) {
   const CutTarget* target = info.target.get();
   if (!target) return;
   const GimmickSplatterEffect* gimmick = target->GetComponent<GimmickSplatterEffect>();

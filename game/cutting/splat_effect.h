@@ -1,6 +1,6 @@
 #pragma once
 // Paint left on the floor when an object that carries a splatter gimmick is
-// cut: a decal from the template "AssetBundles/InApp/Part/Loading/Splatter",
+// cut (SplatEffect): a decal from the template "AssetBundles/InApp/Part/Loading/Splatter",
 // laid on the current wave's floor (SplatEffect::floor, set by the stage)
 // under the object, in the gimmick's colour, gone after a second.
 //
@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "game/cutting/cut_record.h"
+#include "game/stage/slasher_base.h"
 
 namespace Orvane {
 
@@ -22,17 +23,6 @@ class GimmickSplatterEffect : public eng::Component {
   ENG_FIELDS(GimmickSplatterEffect, color)
 
   bool ReceivesUpdates() const override { return false; }
-};
-
-struct FloorSplat {
-  static constexpr const char* kTemplatePath = "AssetBundles/InApp/Part/Loading/Splatter";
-  static constexpr float kLifetime = 1.0f;
-
-  // A splat for an object at `pos` on a floor with the world angles `rot`;
-  // nullptr when there is no template or no floor.
-  static eng::GameObject* Spawn(const eng::Vector3& pos, const eng::Vector3& rot, const eng::Color& color);
-  // After a successful cut: a splat when the cut object carries the gimmick.
-  static void OnCutted(const CutRecord& info);
 };
 
 }  // namespace Orvane

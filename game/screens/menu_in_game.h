@@ -104,7 +104,7 @@ class Menu_InGame : public MenuBase, public IInGameHud {
   void SetProgress(float value);
   void SetUpSkin(eSkinType type);
   Routine AddKey(int32_t value);
-  void AddBonusCoinRate(eng::Vector3 pos, float rate);
+  void AddBonusCoinRate(eng::Vector3 pos, float rate) override;
   void OnFeverModeEvent(bool is_debug);
 
   StageBase* stage() const { return _stage.get(); }

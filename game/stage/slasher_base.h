@@ -12,6 +12,7 @@
 #include "engine/canvas/event.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/math.h"
 #include "game/frame/routine/routine.h"
 #include "game/stage/defeatable.h"
 
@@ -47,9 +48,21 @@ class IFeverSlash {
   virtual Routine Play(Player* player) = 0;
 };
 
-// Where floor splats are laid: the current wave's transform.
+struct CutRecord;
+
+// Paint left on the floor when an object that carries a splatter gimmick is
+// cut. The stage sets `floor` (the current wave's transform); the cutting
+// code lays the splats.
 struct SplatEffect {
   static inline eng::Ref<eng::Transform> floor;
+
+  static constexpr const char* kTemplatePath = "AssetBundles/InApp/Part/Loading/Splatter";
+  static constexpr float kLifetime = 1.0f;
+  // A splat for an object at `pos` on a floor with the world angles `rot`;
+  // nullptr when there is no template or no floor.
+  static eng::GameObject* Spawn(const eng::Vector3& pos, const eng::Vector3& rot, const eng::Color& color);
+  // After a successful cut: a splat when the cut object carries the gimmick.
+  static void OnCutted(const CutRecord& info);
 };
 
 }  // namespace Orvane

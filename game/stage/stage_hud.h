@@ -21,6 +21,10 @@ class IInGameHud {
   virtual void AddFeverGauge(float duration) = 0;
   virtual Routine OnFinishGameEvent() = 0;
   virtual Routine ProdBossSlash() = 0;
+  // A bonus piece of a finish game was cut: shows the rate over the world
+  // position and adds it to the stage's bonus rate. A screen without a bonus
+  // rate ignores it.
+  virtual void AddBonusCoinRate(eng::Vector3 /*pos*/, float /*rate*/) {}
 };
 
 // The red damage flash and hit markers, "Item_DamageUI".

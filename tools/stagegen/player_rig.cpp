@@ -7,6 +7,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/default_assets.h"
 #include "engine/render/particle_system.h"
+#include "game/cutting/mesh_slicer.h"
+#include "game/cutting/slasher.h"
 #include "game/frame/settings/game_settings.h"
 #include "game/skins/sword_animation.h"
 #include "game/stage/camera_shaker.h"
@@ -16,7 +18,6 @@
 #include "game/stage/player.h"
 #include "game/stage/player_game_over.h"
 #include "game/stage/player_slow_field.h"
-#include "game/stage/slasher_base.h"
 #include "game/stage/slow_particle.h"
 #include "game/ui/tween/tween_position.h"
 #include "game/ui/tween/tween_rotation.h"
@@ -130,7 +131,10 @@ eng::Json PlayerTemplate(Library& lib) {
   auto* gameOver = hit->AddComponent<Orvane::PlayerGameOver>();
 
   eng::GameObject* slasherObject = Child(root, "Slasher");
-  auto* slasher = slasherObject->AddComponent<Orvane::SlasherBase>();
+  // The real slasher, with its slicer beside it: strokes cut meshes apart.
+  auto* cutter = slasherObject->AddComponent<Orvane::MeshSlicer>();
+  auto* slasher = slasherObject->AddComponent<Orvane::Slasher>();
+  slasher->_cutter = cutter;
 
   auto* move = root->AddComponent<Orvane::PlayableMovement>();
   move->_self_rb = root->GetComponent<eng::Rigidbody>();

@@ -6,7 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
-#include "game/cutting/cutting_hooks.h"
+#include "game/stage/stage_hud.h"
 #include "game/cutting/mesh_combine_object.h"
 #include "game/stage/cleaner.h"
 #include "game/stage/stage_services.h"
@@ -14,13 +14,12 @@
 
 namespace Orvane::cuttingtest {
 
-// The in-game screen's bonus rate, recorded.
-class BonusRateRecorder : public eng::Component, public IBonusCoinRateHud {
-  ENG_COMPONENT(BonusRateRecorder, eng::Component)
+// The in-game screen, recording the bonus rates it is told.
+class BonusRateRecorder : public stagetest::TestHud {
+  ENG_COMPONENT(BonusRateRecorder, stagetest::TestHud)
  public:
   std::vector<std::pair<eng::Vector3, float>> rates;
   void AddBonusCoinRate(eng::Vector3 pos, float rate) override { rates.emplace_back(pos, rate); }
-  bool ReceivesUpdates() const override { return false; }
 };
 ENG_REGISTER(BonusRateRecorder)
 
@@ -30,7 +29,9 @@ class Bamboo : public CuttingWorld {
  protected:
   Bamboo() {
     slicer = MakeSlicer();
-    pack->FindPool("Canvas_InGame")->prefab->AddComponent<BonusRateRecorder>();
+    eng::GameObject* hud = MakeTemplate(IInGameHud::kPoolName);
+    hud->AddComponent<BonusRateRecorder>();
+    pack->FindPool(IInGameHud::kPoolName)->prefab = hud;
   }
   MeshCombineChildObject* Stalk(eng::Vector3 at = {0, 1, 4}) {
     eng::GameObject* g = MakeCuttable("Stalk", at, eng::Primitives::Cylinder(0.15f, 1.0f, 10));

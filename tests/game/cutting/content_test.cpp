@@ -12,10 +12,13 @@
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/renderer.h"
 #include "game/cutting/fever_slash.h"
+#include "game/cutting/menu_fever_slash.h"
 #include "game/cutting/splat_effect.h"
 #include "game/stage/particle_emitter.h"
+#include "game/stage/stage_services.h"
 #include "game/ui/tween/tween_utility.h"
 #include "tests/game/cutting/cutting_world.h"
 
@@ -109,7 +112,7 @@ TEST_F(CuttingContent, AFeverSlashForEverySpecialSkillWithItsTweenGroupsAndSword
 
 TEST_F(CuttingContent, TheSplatterIsABuiltInResourceLyingFlatAboveItsPoint) {
   eng::ScopedLogCapture capture(eng::LogLevel::Warning);
-  const auto prefab = eng::Resources::Load<eng::PrefabAsset>(FloorSplat::kTemplatePath);
+  const auto prefab = eng::Resources::Load<eng::PrefabAsset>(SplatEffect::kTemplatePath);
   ASSERT_NE(prefab, nullptr);
   eng::GameObject* t = prefab->Template();
   ASSERT_NE(t, nullptr);
@@ -133,6 +136,19 @@ TEST_F(CuttingContent, ThePoolListNamesEveryTemplateOnce) {
   for (int id : SpecialSkills()) EXPECT_TRUE(names.count(fmt::format("FeverSlash{:02}", id)));
   EXPECT_TRUE(names.count("EffectMiss00"));
   EXPECT_TRUE(names.count("SlashSword"));
+  EXPECT_TRUE(names.count("Canvas_FeverSlash"));
+}
+
+TEST_F(CuttingContent, TheFeverSlashScreenInitialisesItselfOnceRentedFromItsPool) {
+  PoolContent({"Canvas_FeverSlash"}, false);
+  auto* menu = StagePool::Rent<Menu_FeverSlash>("Canvas_FeverSlash");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_NE(menu->GetComponent<eng::Canvas>(), nullptr);
+  EXPECT_NE(menu->transform()->Find("Mask"), nullptr) << "the input mask every menu blocks with";
+  menu->gameObject()->SetActive(true);
+  Frames(2);
+  ASSERT_TRUE(menu->tweens().has_value()) << "made, it initialises itself";
+  for (const char* group : {"in", "out"}) EXPECT_FALSE(TweenUtility::Select(*menu->tweens(), group).empty()) << group;
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(CutFrames, APaintSplatOnATiltedFloor) {
   floorObject->transform()->setEulerAngles({0, 0, 12});
   camera->transform()->setPosition({0, 2.6f, 5});
   camera->transform()->setEulerAngles({45, 0, 0});
-  FloorSplat::Spawn({0.6f, 1, 8}, floorObject->transform()->eulerAngles(), eng::Color(0.95f, 0.2f, 0.55f, 1));
+  SplatEffect::Spawn({0.6f, 1, 8}, floorObject->transform()->eulerAngles(), eng::Color(0.95f, 0.2f, 0.55f, 1));
   Frames(2);
   auto px = Save("orvane_splat.png");
   EXPECT_GT(Count(*px, 0, 0, kWidth, kHeight, [](eng::Color32 c) { return c.r > 180 && c.g < 110 && c.b > 90; }), 800)

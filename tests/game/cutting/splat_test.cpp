@@ -20,7 +20,7 @@ class Splat : public CuttingWorld {
     floor = eng::GameObject::Create("Wave")->transform();
     floor->setPosition({2, -1, 30});
     SplatEffect::floor = floor;
-    const auto prefab = eng::Resources::Load<eng::PrefabAsset>(FloorSplat::kTemplatePath);
+    const auto prefab = eng::Resources::Load<eng::PrefabAsset>(SplatEffect::kTemplatePath);
     offset = prefab && prefab->Template() ? prefab->Template()->transform()->position() : eng::Vec3::zero;
   }
   ~Splat() override { SplatEffect::floor.reset(); }
@@ -40,7 +40,7 @@ TEST_P(SplatRolls, TheSplatLiesOnTheTiltedFloorBelowTheObject) {
   const RollCase& c = GetParam();
   floor->setEulerAngles({0, 0, c.roll});
   const eng::Vector3 pos = floor->position() + eng::Vector3(1, 3, 2);
-  eng::GameObject* splat = FloorSplat::Spawn(pos, floor->eulerAngles(), eng::Color(0.9f, 0.2f, 0.6f, 1));
+  eng::GameObject* splat = SplatEffect::Spawn(pos, floor->eulerAngles(), eng::Color(0.9f, 0.2f, 0.6f, 1));
   ASSERT_NE(splat, nullptr);
   const float z = c.roll > 180 ? c.roll - 360 : c.roll;
   const eng::Vector3 expect = offset + eng::Vector3(pos.x, floor->position().y + std::sin(z * eng::Mathf::Deg2Rad), pos.z);
@@ -58,14 +58,14 @@ INSTANTIATE_TEST_SUITE_P(Floors, SplatRolls,
 TEST_F(Splat, RolledTwentyDegreesAndOneUnitRightTheSplatSitsSin20Higher) {
   floor->setPosition({0, 0, 0});
   floor->setEulerAngles({0, 0, 20});
-  eng::GameObject* splat = FloorSplat::Spawn({1, 5, 0}, floor->eulerAngles(), eng::Color::white());
+  eng::GameObject* splat = SplatEffect::Spawn({1, 5, 0}, floor->eulerAngles(), eng::Color::white());
   ASSERT_NE(splat, nullptr);
   EXPECT_NEAR(splat->transform()->position().y - offset.y, 0.342f, 1e-3f);
 }
 
 TEST_F(Splat, TheSplatTakesTheGimmicksColourAndGoesAfterASecond) {
   const eng::Color paint(0.1f, 0.8f, 0.3f, 1);
-  const eng::Ref<eng::GameObject> splat(FloorSplat::Spawn({2, 0, 30}, {0, 0, 0}, paint));
+  const eng::Ref<eng::GameObject> splat(SplatEffect::Spawn({2, 0, 30}, {0, 0, 0}, paint));
   ASSERT_TRUE(splat);
   const auto renderers = splat->GetComponentsInChildren<eng::Renderer>(true);
   ASSERT_FALSE(renderers.empty());

@@ -68,6 +68,9 @@ TEST_F(ShopTest, OffersAreWeaponsNeitherLegendaryNorWorldRewardsNorRareForCoins)
       EXPECT_FALSE(row->skin_buy_type == eSkinBuyType::Coin && row->rare == eSkinRare::Rare) << row->id;
       EXPECT_EQ(Slot(i)->GetBuyType(), i == 2 ? eSkinBuyType::Ads : eSkinBuyType::Coin) << "slot " << i;
       EXPECT_EQ(Slot(i)->skinCost, row->release_count);
+      if (i < 2) {
+        EXPECT_GT(Slot(i)->skinCost, 0) << "skin " << row->id << " would be sold for nothing";
+      }
       seen[i].insert(row->id);
     }
   }
