@@ -228,8 +228,12 @@ bool SdlPlatform::PollEvents(World& world) {
       default: break;
     }
   }
-  // Nothing to show while minimised or in the background: do not spin.
+  // Nothing to show while minimised or in the background: do not spin. (A
+  // browser stops calling a hidden page by itself, and a wait there would
+  // only block its thread.)
+#if !defined(__EMSCRIPTEN__)
   if (paused_ && !quit) SDL_Delay(30);
+#endif
   return !quit;
 }
 

@@ -12,6 +12,10 @@
 
 #include "engine/core/log.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace eng {
 
 std::filesystem::path UserDataFolder() {
@@ -75,6 +79,11 @@ bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, 
     ::fsync(d);
     ::close(d);
   }
+#if defined(__EMSCRIPTEN__)
+  // In a browser the folder is memory until the page copies it to its
+  // storage (one transaction, so the stored copy too is old or new, never a mix).
+  MAIN_THREAD_ASYNC_EM_ASM({ if (Module.orvanePersist) Module.orvanePersist(); });
+#endif
   return true;
 }
 

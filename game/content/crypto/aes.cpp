@@ -1,14 +1,12 @@
 #include "game/content/crypto/aes.h"
 
+#include "game/content/crypto/aes_cbc.h"
 #include "game/content/crypto/base64.h"
 #include "game/content/utf8.h"
-
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <memory>
 #include <mutex>
 
 #if !defined(ORVANE_AES_KEY) || !defined(ORVANE_AES_IV)
@@ -19,14 +17,11 @@ namespace Orvane {
 namespace {
 
 constexpr std::size_t kBlock = 16;
-// Decipher in slices so a large save never needs a second full-size buffer
-// inside the cipher.
-constexpr std::size_t kChunk = 0x8000;
 
 static_assert(sizeof(ORVANE_AES_KEY) == kBlock + 1, "ORVANE_AES_KEY must be 16 ASCII characters");
 static_assert(sizeof(ORVANE_AES_IV) == kBlock + 1, "ORVANE_AES_IV must be 16 ASCII characters");
 
-using Block = std::array<unsigned char, kBlock>;
+using Block = AesCbc::Block;
 
 Block ToBlock(std::string_view text) {
   Block block{};
@@ -50,40 +45,9 @@ Block CurrentKey() {
   return state.key;
 }
 
-struct CipherContextFree {
-  void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
-
 Result<Aes::Bytes> Run(std::span<const std::uint8_t> input, bool encrypt) {
   static const Block iv = ToBlock(ORVANE_AES_IV);
-  const Block key = CurrentKey();
-
-  CipherContext ctx(EVP_CIPHER_CTX_new());
-  if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
-    return Failure{"the AES cipher could not be set up"};
-  }
-  // PKCS#7 padding is OpenSSL's default; said here because the file format
-  // depends on it.
-  EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
-
-  Aes::Bytes out(input.size() + kBlock);
-  std::size_t written = 0;
-  for (std::size_t offset = 0; offset < input.size(); offset += kChunk) {
-    const std::size_t n = std::min(kChunk, input.size() - offset);
-    int produced = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data() + written, &produced, input.data() + offset, static_cast<int>(n)) != 1) {
-      return Failure{"AES failed on the data"};
-    }
-    written += static_cast<std::size_t>(produced);
-  }
-  int produced = 0;
-  if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &produced) != 1) {
-    return Failure{encrypt ? "AES failed on the last block" : "the padding of the last block is not valid (damaged data or another key)"};
-  }
-  written += static_cast<std::size_t>(produced);
-  out.resize(written);
-  return out;
+  return AesCbc::Run(input, CurrentKey(), iv, encrypt);
 }
 
 std::span<const std::uint8_t> AsBytes(std::string_view text) {
