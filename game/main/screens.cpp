@@ -71,7 +71,7 @@ bool ScreenDriver::Step(eng::World&) {
   if (at_title) _bot.SetHoldTaps(true);
   const char* canvas = _screen == "skinlist"        ? Menu_SkinList::kCanvasName
                        : _screen == "charaskinlist" ? Menu_SkinList::kCharaCanvasName
-                       : _screen == "gallery"       ? "Gallery"
+                       : _screen == "gallery"       ? "Canvas_Gallery"
                                                     : "Canvas_Chest";
   MenuBase* menu = PackMenu(canvas);
   if (at_title && !_asked && menu) {

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
+#include "game/content/master/master_data_manager.h"
 #include "game/content/save/save_data_holder.h"
 #include "game/frame/routine/co.h"
 #include "game/progression/item_stats_button.h"
@@ -71,8 +72,10 @@ Routine Menu_Title::Initialize() {
 }
 
 bool Menu_Title::IsBossCutinStage() {
-  // The stage about to be played: the one the in-game display has built.
-  const auto* row = screen::Data().GetCurrentStageTable();
+  // Row ids count from 1 and the saved stage from 0, so this is the row of
+  // the stage just played: a boss beaten is followed by a look at the next.
+  const auto* table = MasterDataManager::Table<MasterData_StageTable>();
+  const auto* row = table ? table->Find(screen::Data().stage) : nullptr;
   return row && screen::IsBossStageType(row->stage_type);
 }
 

@@ -72,7 +72,8 @@ class Menu_Title : public MenuBase {
   void OnToggleSound(bool change);
   void OnToggleVibration(bool change);
 
-  // The current stage is announced by the boss cut-in.
+  // The boss cut-in plays on this opening: the stage table row whose id is
+  // the saved stage number is a boss or middle-boss stage.
   static bool IsBossCutinStage();
   const Routine& levelUpRoutine() const { return _level_up_routine; }
 

@@ -1,5 +1,7 @@
 #include "game/startup/optional_parts.h"
 
+#include <type_traits>
+
 #include "engine/core/log.h"
 #include "game/content/save/save_data_holder.h"
 #include "game/frame/pool/resource_pack.h"
@@ -10,6 +12,9 @@
 
 #if defined(ORVANE_HAVE_ORVANE_BULLETS)
 #include "game/opponents/bullets/bullet_resources_holder.h"
+#endif
+#if defined(ORVANE_HAVE_ORVANE_GALLERY)
+#include "game/gallery/gallery_controller.h"
 #endif
 
 namespace Orvane {
@@ -23,25 +28,39 @@ void OptionalParts::RegisterWorldBullets(int32_t world_id) {
 }
 
 Routine OptionalParts::InitializeGallery(const char* name) {
-  // The gallery is a menu of the resource pack like the others.
+#if defined(ORVANE_HAVE_ORVANE_GALLERY)
+  ResourcePack* pack = ResourcePack::instance();
+  GalleryController* gallery = pack ? pack->Rent<GalleryController>(name) : nullptr;
+  if (!gallery) {
+    eng::Log::Debug("start-up: no gallery \"{}\" in the resource pack", name);
+    co_return;
+  }
+  co_yield gallery->Initialize();
+#else
+  // A gallery made as a plain menu of the resource pack.
   co_yield InitializeRentedMenu(name);
+#endif
 }
 
 void OptionalParts::RegisterGallerySubMenu(SubMenuController& sub, const char* name) {
   ResourcePack* pack = ResourcePack::instance();
+#if defined(ORVANE_HAVE_ORVANE_GALLERY)
+  GalleryController* gallery = pack ? pack->Rent<GalleryController>(name) : nullptr;
+#else
   MenuBase* gallery = pack ? pack->Rent<MenuBase>(name) : nullptr;
+#endif
   if (!gallery) {
     eng::Log::Debug("start-up: no gallery to open from the home screen");
     return;
   }
-  eng::Ref<MenuBase> ref(gallery);
+  eng::Ref<std::remove_pointer_t<decltype(gallery)>> ref(gallery);
   sub.RegisterOpenAction(eSubMenuKind::Gallery, [ref]() -> Routine {
-    MenuBase* m = ref.get();
-    return m ? m->Open() : Routine();
+    auto* g = ref.get();
+    return g ? g->Open() : Routine();
   });
   sub.RegisterCloseAction(eSubMenuKind::Gallery, [ref]() -> Routine {
-    MenuBase* m = ref.get();
-    return m ? m->Close() : Routine();
+    auto* g = ref.get();
+    return g ? g->Close() : Routine();
   });
 }
 

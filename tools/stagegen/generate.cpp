@@ -4,6 +4,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "tools/stagegen/bullets.h"
+#include "tools/stagegen/finish_games.h"
+#include "tools/stagegen/gallery.h"
+#include "tools/stagegen/bosses.h"
 #include "tools/stagegen/kit.h"
 #include "tools/stagegen/maps.h"
 #include "tools/stagegen/models.h"
@@ -54,13 +58,18 @@ int Generate(const Options& o) {
     lib.Write(fmt::format("Prefabs/Maps/BonusMapObject_{:02}.prefab.json", e), BonusMapObject(lib, e));
     pool(fmt::format("BonusMapObject_{:02}", e), false);
   }
-  for (const StageRow& row : ReadStageRows(o.tables))
+  const std::vector<StageRow> rows = ReadStageRows(o.tables);
+  WriteBosses(lib, rows, pool);
+  for (const StageRow& row : rows)
     lib.Write(fmt::format("AssetBundles/InApp/Part/Stage/Stage{:02}.prefab.json", row.prefabId), StageLayout(lib, row));
 
   lib.Write("Controllers/PlayerSkin.controller.json", PlayerSkinController());
   lib.Write("Controllers/Sword.controller.json", SwordController());
   lib.Write("Clips/DeadAnimation_01.anim.json", DeadAnimationClip());
   lib.Mat("AssetBundles/InApp/Material/Gold", Hex(0xffc23a), Hex(0x4a3000));
+  WriteGallery(lib);
+  WriteFinishGames(lib, FirewoodPatterns(o.tables.parent_path()));
+  WriteBullets(lib, pool);
   // The pools the resource scene's pack needs for stage play.
   lib.Write("Prefabs/Stage/StagePools.json", {{"pools", pools}});
   lib.Flush();

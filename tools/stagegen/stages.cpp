@@ -12,6 +12,9 @@
 #include "game/stage/playable_movement.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_wave.h"
+#include "game/opponents/boss/stage_boss.h"
+#include "tools/stagegen/bosses.h"
+#include "tools/stagegen/bullets.h"
 #include "tools/stagegen/props.h"
 #include "tools/stagegen/worlds.h"
 
@@ -137,7 +140,9 @@ eng::Json StageLayout(Library& lib, const StageRow& row) {
   eng::GameObject* root = Root(fmt::format("Stage{:02}", row.prefabId));
   eng::GameObject* start = Child(root, "Start");
   eng::GameObject* points = Child(root, "Path");
-  auto* stage = root->AddComponent<Orvane::Stage>();
+  // A boss stage ends in the fight: its last wave is the boss's.
+  Orvane::StageBase* stage = boss ? static_cast<Orvane::StageBase*>(root->AddComponent<Orvane::StageBoss>())
+                                  : root->AddComponent<Orvane::Stage>();
   stage->_player_start_point = start->transform();
   for (size_t i = 0; i < path.size(); ++i) {
     const Segment& s = path[i];
@@ -157,21 +162,34 @@ eng::Json StageLayout(Library& lib, const StageRow& row) {
     eng::GameObject* waveObject = Child(waveRoot, fmt::format("Wave{}", w));
     auto* wave = waveObject->AddComponent<Orvane::StageWave>();
     wave->_wave_info.passingTrans = Child(waveObject, "Trigger", {0, 0, trigger})->transform();
-    const int enemies = bonus ? 3 : boss && w == waves - 1 ? 3 : 1 + r.Int(0, 2);
+    const bool bossWave = boss && w == waves - 1;
+    const int enemies = bonus ? 3 : bossWave ? 0 : 1 + r.Int(0, 2);
     int bullets = 0;
     for (int e = 0; e < enemies; ++e) {
       const float ex = enemies == 1 ? r.Range(-1.5f, 1.5f) : -2.6f + 5.2f * float(e) / float(enemies - 1);
       const float ez = trigger + r.Range(17.0f, 21.0f);
       const float ey = GroundHeight(look.theme, ex, ez);
-      eng::GameObject* enemy =
-          Part(waveObject, fmt::format("Enemy{}", e), lib.FindMesh(EnemyMesh(lib, look, r.Int(0, 2))), material,
-               {ex, ey, ez}, Vector3(1.0f), {0, 0, 0});
+      // The figure faces the runner; its model (built facing -z) is turned
+      // back under the part its animator moves.
+      eng::GameObject* enemy = Child(waveObject, fmt::format("Enemy{}", e), {ex, ey, ez}, {0, 180, 0});
+      eng::GameObject* model = Child(enemy, "Model");
+      Part(model, "Mesh", lib.FindMesh(EnemyMesh(lib, look, r.Int(0, 2))), material, {0, 0, 0}, Vector3(1.0f),
+           {0, 180, 0});
+      stage->_slashables.emplace_back(ArmEnemy(lib, enemy));
       // Where the wave's gun fires from: the muzzle, aimed back along the
-      // path at the runner's chest. The gun component joins here.
-      Child(enemy, "GunPoint", {0.25f, 1.1f, -0.85f}, {0, 180, 0});
-      bullets += bonus ? 3 : 1;
+      // path at the runner's chest.
+      eng::GameObject* point = Child(enemy, "GunPoint", {-0.25f, 1.1f, 0.85f});
+      const int id = ChooseBulletId(row.prefabId, row.stageType, w, e);
+      wave->_wave_info.guns.emplace_back(AddGun(point, enemy, id, 0.35f * float(e), 3.0f));
+      bullets += CutsOfId(id);
     }
     wave->_max_defeat_num = bullets;
+    if (bossWave) {
+      // Every weapon cut, then the first cut of the body clears it.
+      wave->_max_defeat_num = BossWeaponCuts(BossKindOf(row)) + 1;
+      eng::GameObject* core = AddBossCore(lib, waveObject, row, {0, 0, goalZ - 8.0f});
+      static_cast<Orvane::StageBoss*>(stage)->_enemy_boss = core->GetComponent<Orvane::BossCore>();
+    }
     stage->_stage_waves.emplace_back(wave);
   }
 
@@ -206,7 +224,9 @@ eng::Json StageLayout(Library& lib, const StageRow& row) {
   Part(root, "GoalGate", lib.FindMesh(GoalMesh(lib, look)), material, {0, 0, goalZ}, Vector3(1));
   stage->_goal_point = goal->transform();
   stage->_finish_game_locator = Child(root, "FinishGameLocator", {0, 0, goalZ + 6})->transform();
-  return SaveAndDestroy(root);
+  eng::Json doc = SaveAndDestroy(root);
+  FinishGuns(doc);
+  return doc;
 }
 
 }  // namespace stagegen

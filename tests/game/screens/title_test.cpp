@@ -76,11 +76,13 @@ TEST_F(TitleTest, TheFirstOpeningRunsTheComeBackBonusOnlyOnce) {
   EXPECT_EQ(fakes->comebacks.size(), 1u);
 }
 
-TEST_F(TitleTest, ABossStageIsAnnouncedByTheCutInBeforeTheTitleShows) {
+TEST_F(TitleTest, TheCutInPlaysWhenTheRowWhoseIdIsTheStageNumberIsABossStage) {
+  // Rows with ids 1 to 4, the second a middle boss and the third a boss: ids
+  // count from 1, the saved stage from 0.
   struct Case {
     int32_t stage;
     bool cutin;
-  } cases[] = {{0, false}, {1, true}, {2, true}, {3, false}};
+  } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}, {4, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stage);
     fakes->cutins.clear();

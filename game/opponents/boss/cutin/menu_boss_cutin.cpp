@@ -1,0 +1,7 @@
+#include "game/opponents/boss/cutin/menu_boss_cutin.h"
+
+namespace Orvane {
+
+ENG_REGISTER(Menu_BossCutin)
+
+}  // namespace Orvane

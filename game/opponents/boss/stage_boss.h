@@ -1,0 +1,30 @@
+#pragma once
+// A stage that ends in a boss fight: the camera flies to the boss, which
+// readies and fires its gun with the stage frozen, then the run goes on
+// until the character meets the boss; the wave that holds the fight is
+// cleared only once the boss is cut apart, and then the pieces are blown away.
+#include "game/opponents/boss/boss_core.h"
+#include "game/stage/stage_base.h"
+
+namespace Orvane {
+
+class StageBoss : public StageBase {
+  ENG_COMPONENT(StageBoss, StageBase)
+ public:
+  eng::Ref<BossCore> _enemy_boss;
+  float _camera_move_duration = 2.5f;
+  ENG_FIELDS(StageBoss, _enemy_boss, _camera_move_duration)
+
+  void SetUp() override;
+  void TearDown() override;
+  Routine Run(bool is_first_level) override;
+
+  BossCore* boss() const { return _enemy_boss.get(); }
+
+ protected:
+  Routine _BeginBossReaction();
+  Routine _WaveClear() override;
+  Routine _PlayDefeatSound();
+};
+
+}  // namespace Orvane
