@@ -347,8 +347,8 @@ void Menu_Result::_GrantSkin(int32_t skin_id) {
   const MasterData_Skin::Skin* row = screen::SkinRow(skin_id);
   if (!row) return;
   if (SaveData_Skin* entry = save.FindSkin(skin_id)) entry->isOpen = true;
-  // Environment skins are shown in the skin list, never worn at once.
-  if (row->type != eSkinType::Environment) save.SetSkinId(row->type, skin_id);
+  // A row outside the skin types has nothing to wear it on.
+  if (row->type != eSkinType::Max) save.SetSkinId(row->type, skin_id);
 }
 
 Routine Menu_Result::_RewardSkin() {

@@ -165,7 +165,7 @@ TEST_F(GameMain, TenStagesAcrossABossStageAndAWorldChangeFinishWithoutError) {
 
 TEST_F(GameMain, ABrokenSaveFileAtLaunchGivesTheDefaultRecordAndARewrittenFile) {
   const fs::path file = SaveDataBase::GetFilePath("system");
-  for (const std::string junk : {std::string("not a save file at all"), std::string(4096, '\xff')}) {
+  for (const std::string& junk : {std::string("not a save file at all"), std::string(4096, '\xff')}) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << junk;
     ASSERT_FALSE(Saved()) << "unreadable";
     const GameRun run = RunGame(Args({"--headless", "--frames", "700"}));

@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -73,6 +76,36 @@ TEST_F(ContentTest, EveryDocumentLoadsWithoutAProblem) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->name(), name);
     EXPECT_EQ(capture.text(), "");
+  }
+}
+
+// The lists the start-up fills the resource scene's pools from.
+TEST_F(ContentTest, ThePoolListsNameEveryScreenOnceAndEachLoads) {
+  struct Case {
+    const char* list;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"Prefabs/Screens/ScreensPools.json", {std::begin(kDocuments), std::end(kDocuments)}},
+      {"Prefabs/Progression/ProgressionPools.json",
+       {"Canvas_Coin", "Canvas_CoinEffect", "Canvas_SkinList", "Canvas_CharaSkinList", "Canvas_Chest",
+        "Canvas_ChestKey", "Canvas_LoginBonus", "Canvas_FillBox", "Canvas_ComeBack", "Canvas_Confetti",
+        "Canvas_AppReview", "Canvas_InGameShop"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    std::ifstream f(fs::path(ORVANE_SOURCE_DIR) / "assets" / c.list);
+    const eng::Json doc = eng::Json::parse(f, nullptr, false);
+    ASSERT_TRUE(doc.is_object() && doc.contains("pools"));
+    std::set<std::string> names;
+    for (const auto& p : doc["pools"]) {
+      const std::string name = p.at("prefab");
+      EXPECT_TRUE(p.at("is_enable_multi_instance").is_boolean()) << name;
+      EXPECT_TRUE(names.insert(name).second) << name << " twice";
+      eng::ScopedLogCapture capture(eng::LogLevel::Warning);
+      EXPECT_NE(eng::Assets::current().LoadPrefab(name), nullptr) << name;
+      EXPECT_EQ(capture.text(), "") << name;
+    }
+    EXPECT_EQ(names, std::set<std::string>(c.names.begin(), c.names.end()));
   }
 }
 
