@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # which compiles a fifth faster.
 CMAKE_FLAGS := $(if $(CI),-DORVANE_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1,)
 
-.PHONY: all deps run test build build-release build-game bench clean
+.PHONY: all deps run test test-sanitized test-asan test-tsan build build-release build-game bench fuzz soak clean
 
 all: build
 
@@ -28,10 +28,57 @@ build-game: deps
 run: build-game
 	@scripts/run-game build/release/orvane $(ARGS)
 
-# Builds and runs every test; exits non-zero on any failure.
+# Builds and runs every test; exits non-zero on any failure. Then the test
+# programs of the parts that read outside input or manage memory by hand run
+# again under the address and undefined-behaviour sanitizers, and the cutting
+# worker's under the thread sanitizer; only those programs are built there.
 test: build
 	@ctest --preset debug -j $(JOBS)
 	@$(MAKE) --no-print-directory browser-test-if-built
+	@$(MAKE) --no-print-directory test-sanitized
+
+# Content readers (streams, tables, saves, messages), prefab loader, routine
+# runtime, slicer, and the replayed fuzz inputs and the killed saves.
+ASAN_TESTS := test_game_content test_engine_core test_game_frame test_engine_slice test_reliability_inputs
+TSAN_TESTS := test_cut_worker_threads
+empty :=
+space := $(empty) $(empty)
+labels = '^($(subst $(space),|,$(strip $(1))))$$'
+
+test-sanitized: deps
+	@cmake --preset asan $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset asan -j $(JOBS) --target $(ASAN_TESTS)
+	@ctest --preset asan -j $(JOBS) -L $(call labels,$(ASAN_TESTS))
+	@cmake --preset tsan $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TESTS)
+	@ctest --preset tsan -j $(JOBS) -L $(call labels,$(TSAN_TESTS))
+
+# Every test under the address and undefined-behaviour sanitizers.
+test-asan: deps
+	@cmake --preset asan $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+
+# Every test under the thread sanitizer.
+test-tsan: deps
+	@cmake --preset tsan $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset tsan -j $(JOBS)
+	@ctest --preset tsan -j $(JOBS)
+
+# Each libFuzzer program for FUZZ_SECONDS (clang); a crash stops the run and
+# leaves its input in build/fuzz/fuzz/crashes/<target>/.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= nrbf_reader save_decoder json_table message_table prefab_loader
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do fuzz/run.sh $$t $(FUZZ_SECONDS) build/fuzz || exit 1; done
+
+# SOAK_STAGES autoplayed stages, headless, with random seeds (scripts/soak).
+SOAK_STAGES ?= 200
+soak: build-game
+	@cmake --build --preset release -j $(JOBS) --target orvane-tool
+	@scripts/soak --stages $(SOAK_STAGES) --game build/release/orvane --tool build/release/orvane-tool
 
 bench: build-release
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

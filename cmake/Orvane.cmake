@@ -82,7 +82,8 @@ function(orvane_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     # A test that hangs fails on its own instead of holding up the whole run.
-    PROPERTIES TIMEOUT 120 ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    # The label is the program, so `ctest -L` can run the programs one build made.
+    PROPERTIES TIMEOUT 120 LABELS ${name} ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
 
 # Several people add folders at once, and a folder list may be committed a

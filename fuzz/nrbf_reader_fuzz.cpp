@@ -4,17 +4,13 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/core/log.h"
+#include "fuzz/fuzz_entry.h"
 #include "game/content/master/master_data_codec.h"
 #include "game/content/nrbf/reader.h"
 #include "game/content/nrbf/to_json.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    eng::Log::SetLevel(eng::LogLevel::None);
-    return true;
-  }();
-  (void)quiet;
+ORVANE_FUZZ_TARGET(nrbf_reader) {
+  OrvaneFuzz::Quiet();
   const std::span<const uint8_t> bytes(data, size);
   auto graph = Orvane::Nrbf::Read(bytes);
   if (!graph) return 0;

@@ -6,15 +6,11 @@
 #include <span>
 #include <string_view>
 
-#include "engine/core/log.h"
+#include "fuzz/fuzz_entry.h"
 #include "game/content/save/system_save_data.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    eng::Log::SetLevel(eng::LogLevel::None);
-    return true;
-  }();
-  (void)quiet;
+ORVANE_FUZZ_TARGET(save_decoder) {
+  OrvaneFuzz::Quiet();
   using Orvane::SaveDataBase;
   using Orvane::SystemSaveData;
   if (auto record = SaveDataBase::Decode<SystemSaveData>(std::string_view(reinterpret_cast<const char*>(data), size))) {

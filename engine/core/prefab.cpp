@@ -244,8 +244,12 @@ class PrefabLoadContext : public LoadContext {
   std::vector<Pending> pending_;
 };
 
+// Deeper than any real object tree; a document nested past it (a broken or
+// hostile file) would otherwise exhaust the stack of every walk of the tree.
+constexpr int kMaxTreeDepth = 256;
+
 GameObject* BuildObject(const Json& j, Transform* parent, Scene* scene, PrefabLoadContext& ctx,
-                        const std::string& fallbackName) {
+                        const std::string& fallbackName, int depth = 0) {
   if (!j.is_object()) {
     ctx.Report("expected an object");
     return nullptr;
@@ -328,7 +332,11 @@ GameObject* BuildObject(const Json& j, Transform* parent, Scene* scene, PrefabLo
   if (j.contains("children")) {
     const Json& kids = j["children"];
     if (!kids.is_array()) ctx.Report("children must be a list");
-    for (size_t i = 0; kids.is_array() && i < kids.size(); ++i) BuildObject(kids[i], g->transform(), scene, ctx, "GameObject");
+    if (kids.is_array() && !kids.empty() && depth + 1 >= kMaxTreeDepth)
+      ctx.Report(fmt::format("children nested deeper than {} levels are left out", kMaxTreeDepth));
+    else
+      for (size_t i = 0; kids.is_array() && i < kids.size(); ++i)
+        BuildObject(kids[i], g->transform(), scene, ctx, "GameObject", depth + 1);
   }
   ctx.Pop();
   return g;
