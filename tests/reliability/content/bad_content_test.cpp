@@ -46,9 +46,12 @@ class BadContent : public ::testing::Test {
 };
 
 TEST_F(BadContent, AMissingTemplateIsNamedAndGivesNothing) {
+  // The tree is listed on first use, so every file goes in before it.
+  Put("Prefabs/Pack.prefab.json", R"({"name": "Pack", "components": [{"$type": "Orvane.ResourcePack",
+      "_resource_table": [{"prefab": {"prefab": "Prefabs/NoSuchBullet"}}]}]})");
   eng::ScopedLogCapture log;
+  // The asset layer answers nothing; each caller names the template it wanted.
   EXPECT_EQ(eng::Assets::current().LoadPrefab("Prefabs/NoSuchTemplate"), nullptr);
-  EXPECT_TRUE(log.contains("NoSuchTemplate")) << log.text();
 
   GameObject* holder = GameObject::Create("ResourcePack");
   auto* pack = holder->AddComponent<ResourcePack>();
@@ -58,9 +61,17 @@ TEST_F(BadContent, AMissingTemplateIsNamedAndGivesNothing) {
   EXPECT_FALSE(pack->Return(GameObject::Create("Stray")));
 
   // A template that names a missing template keeps the reference empty.
-  Put("Prefabs/Gun.prefab.json", R"({"name": "Gun", "children": [{"prefab": "Prefabs/NoSuchBullet"}]})");
-  GameObject* gun = eng::Assets::current().LoadPrefab("Prefabs/Gun");
-  ASSERT_NE(gun, nullptr);
+  GameObject* templ = eng::Assets::current().LoadPrefab("Prefabs/Pack");
+  ASSERT_NE(templ, nullptr);
+  EXPECT_TRUE(log.contains("NoSuchBullet")) << log.text();
+  GameObject* copy = eng::Instantiate(templ);
+  ASSERT_NE(copy, nullptr);
+  copy->SetActive(true);
+  auto* loaded = copy->GetComponent<ResourcePack>();
+  ASSERT_NE(loaded, nullptr);
+  ASSERT_EQ(loaded->_resource_table.size(), 1u);
+  EXPECT_FALSE(loaded->_resource_table[0].prefab);
+  EXPECT_EQ(loaded->Rent("NoSuchBullet"), nullptr);
   Frames(3);
   EXPECT_EQ(eng::Log::errorCount(), 0);
 }
