@@ -22,18 +22,6 @@ StartupLanguage& StartupLanguage::current() { return eng::World::current().servi
 
 void Part_Logo::Initialize() { eng::Input::setMultiTouchEnabled(false); }
 
-namespace {
-
-// Lets a folder's loader go however the routine that opened it ends.
-struct LoaderRelease {
-  AssetBundleLoader::Ref loader;
-  ~LoaderRelease() {
-    if (loader) loader->Dispose();
-  }
-};
-
-}  // namespace
-
 Routine Part_Logo::Setup(PartArguments) {
   MessageManager::instance()->language(StartupLanguage::current().language);
   MessageManager::instance()->LoadAll();

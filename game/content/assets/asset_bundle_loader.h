@@ -127,4 +127,13 @@ class AssetBundleLoader final : public RoutineBase {
   static inline int64_t _last_async_farmecount = 0;
 };
 
+// Disposes a loader when the routine holding it ends, however it ends (a
+// routine stopped mid-wait never reaches a Dispose written after the wait).
+struct LoaderRelease {
+  AssetBundleLoader::Ref loader;
+  ~LoaderRelease() {
+    if (loader) loader->Dispose();
+  }
+};
+
 }  // namespace Orvane

@@ -16,7 +16,7 @@
 namespace Orvane {
 namespace {
 
-constexpr std::size_t kBlock = 16;
+constexpr std::size_t kBlock = AesCbc::kBlockSize;
 
 static_assert(sizeof(ORVANE_AES_KEY) == kBlock + 1, "ORVANE_AES_KEY must be 16 ASCII characters");
 static_assert(sizeof(ORVANE_AES_IV) == kBlock + 1, "ORVANE_AES_IV must be 16 ASCII characters");

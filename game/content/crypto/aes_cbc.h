@@ -3,6 +3,7 @@
 // library on the desktop, mbedTLS in the browser build (ORVANE_AES_MBEDTLS).
 // Both give the same bytes, so a save moves between the two.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,7 +13,8 @@
 namespace Orvane {
 
 struct AesCbc {
-  using Block = std::array<unsigned char, 16>;
+  static constexpr std::size_t kBlockSize = 16;
+  using Block = std::array<unsigned char, kBlockSize>;
   static Result<std::vector<std::uint8_t>> Run(std::span<const std::uint8_t> input, const Block& key, const Block& iv,
                                                bool encrypt);
 };

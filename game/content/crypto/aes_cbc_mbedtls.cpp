@@ -9,7 +9,6 @@
 namespace Orvane {
 namespace {
 
-constexpr std::size_t kBlock = 16;
 constexpr std::size_t kChunk = 0x8000;
 
 // The context is freed on every way out.
@@ -34,7 +33,7 @@ Result<std::vector<std::uint8_t>> AesCbc::Run(std::span<const std::uint8_t> inpu
     return Failure{"the AES cipher could not be set up"};
   }
 
-  std::vector<std::uint8_t> out(input.size() + kBlock);
+  std::vector<std::uint8_t> out(input.size() + AesCbc::kBlockSize);
   std::size_t written = 0;
   for (std::size_t offset = 0; offset < input.size(); offset += kChunk) {
     const std::size_t n = std::min(kChunk, input.size() - offset);

@@ -10,7 +10,6 @@
 namespace Orvane {
 namespace {
 
-constexpr std::size_t kBlock = 16;
 // Decipher in slices so a large save never needs a second full-size buffer
 // inside the cipher.
 constexpr std::size_t kChunk = 0x8000;
@@ -32,7 +31,7 @@ Result<std::vector<std::uint8_t>> AesCbc::Run(std::span<const std::uint8_t> inpu
   // depends on it.
   EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
 
-  std::vector<std::uint8_t> out(input.size() + kBlock);
+  std::vector<std::uint8_t> out(input.size() + AesCbc::kBlockSize);
   std::size_t written = 0;
   for (std::size_t offset = 0; offset < input.size(); offset += kChunk) {
     const std::size_t n = std::min(kChunk, input.size() - offset);

@@ -20,13 +20,6 @@ int32_t& LoadMaxCount() {
   return count;
 }
 
-// Releases the folder however LoadAll ends: finished, stopped, or failed.
-struct LoaderRelease {
-  AssetBundleLoader::Ref loader;
-  ~LoaderRelease() {
-    if (loader) loader->Dispose();
-  }
-};
 }  // namespace
 
 int32_t MasterDataManager::LOAD_MAX_COUNT() {

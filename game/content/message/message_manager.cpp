@@ -30,13 +30,6 @@ bool ReadId(std::string_view s, int32_t& out) {
   return ec == std::errc() && end == s.data() + s.size();
 }
 
-struct LoaderRelease {
-  AssetBundleLoader::Ref loader;
-  ~LoaderRelease() {
-    if (loader) loader->Dispose();
-  }
-};
-
 }  // namespace
 
 MessageManager* MessageManager::instance() {

@@ -16,7 +16,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using encode::EncodeError;
-using encode::Fail;
 
 class ByteSink {
  public:
@@ -61,7 +60,7 @@ struct Pending {
 class StreamWriter {
  public:
   std::vector<std::uint8_t> Run(const Json& root, const ClassSchema& schema) {
-    if (!root.is_object()) Fail("the table must be a JSON object");
+    if (!root.is_object()) encode::Fail("the table must be a JSON object");
     const ObjectId root_id = NextId(false);
     _out.Type(RecordType::SerializedStreamHeader);
     _out.I32(root_id);
@@ -84,7 +83,7 @@ class StreamWriter {
 
  private:
   ObjectId NextId(bool value_type) {
-    if (_counter == std::numeric_limits<std::int32_t>::max()) Fail("too many objects for one stream");
+    if (_counter == std::numeric_limits<std::int32_t>::max()) encode::Fail("too many objects for one stream");
     const std::int32_t n = _counter++;
     return value_type ? -n : n;
   }
@@ -111,7 +110,7 @@ class StreamWriter {
   }
 
   static const ClassSchema& Element(const Member& m) {
-    if (!m.element) Fail(fmt::format("the schema gives member {} no class", m.name));
+    if (!m.element) encode::Fail(fmt::format("the schema gives member {} no class", m.name));
     return *m.element;
   }
 
@@ -120,7 +119,7 @@ class StreamWriter {
       case Member::Kind::Primitive: return {BinaryType::Primitive, m.primitive, {}, 0};
       case Member::Kind::String: return {BinaryType::String, {}, {}, 0};
       case Member::Kind::Enum:
-        if (m.type_name.empty()) Fail(fmt::format("the schema gives enum member {} no type name", m.name));
+        if (m.type_name.empty()) encode::Fail(fmt::format("the schema gives enum member {} no type name", m.name));
         return {BinaryType::Class, {}, m.type_name, Library(EnumLibrary(m, owner))};
       case Member::Kind::Class: return {BinaryType::Class, {}, Element(m).name, Library(Element(m).library)};
       case Member::Kind::PrimitiveArray: return {BinaryType::PrimitiveArray, m.primitive, {}, 0};
@@ -128,7 +127,7 @@ class StreamWriter {
       case Member::Kind::ClassArray:
         return {BinaryType::Class, {}, Element(m).name + "[]", Library(Element(m).library)};
     }
-    Fail("unknown member kind");
+    encode::Fail("unknown member kind");
   }
 
   // Writes the class record: in full the first time a class is met, as a
@@ -167,11 +166,11 @@ class StreamWriter {
   }
 
   void WriteClass(ObjectId id, const Json& json, const ClassSchema& schema, const std::string& path) {
-    if (!json.is_object()) Fail(fmt::format("{}: expected an object", path.empty() ? schema.name : path));
+    if (!json.is_object()) encode::Fail(fmt::format("{}: expected an object", path.empty() ? schema.name : path));
     for (const auto& item : json.items()) {
       bool known = false;
       for (const Member& m : schema.members) known = known || m.name == item.key();
-      if (!known) Fail(fmt::format("{}: {} has no member of that name", Path(path, item.key()), schema.name));
+      if (!known) encode::Fail(fmt::format("{}: {} has no member of that name", Path(path, item.key()), schema.name));
     }
     const std::int32_t library = Library(schema.library);
     std::vector<std::string_view> names;
@@ -207,7 +206,7 @@ class StreamWriter {
       case Member::Kind::StringArray:
       case Member::Kind::ClassArray:
         if (value && value->is_null()) return _out.Type(RecordType::ObjectNull);
-        if (value && !value->is_array()) Fail(fmt::format("{}: expected an array", path));
+        if (value && !value->is_array()) encode::Fail(fmt::format("{}: expected an array", path));
         return Refer({0, value ? value : &EmptyArray(), m.element.get(), &m, path});
     }
   }
@@ -252,7 +251,7 @@ class StreamWriter {
       }
       case PrimitiveType::Decimal: return _out.String(encode::DecimalText(v, path));
     }
-    Fail(fmt::format("{}: unknown primitive type", path));
+    encode::Fail(fmt::format("{}: unknown primitive type", path));
   }
 
   void FlushNulls(std::int32_t& nulls) {
@@ -271,7 +270,7 @@ class StreamWriter {
   void WriteArray(const Pending& p) {
     const Json& items = *p.json;
     if (items.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-      Fail(fmt::format("{}: too many elements", p.path));
+      encode::Fail(fmt::format("{}: too many elements", p.path));
     }
     const auto length = static_cast<std::int32_t>(items.size());
     const Member& m = *p.member;
