@@ -1,10 +1,10 @@
 # The two commands of the README, and a few helpers around the CMake presets.
 JOBS ?= $(shell nproc)
-# CI treats warnings as errors and keeps only line tables in debug builds,
-# which compiles a fifth faster.
 # Each target compiles its sources in batches (a third of the work of one
 # file at a time); UNITY=OFF builds file by file, as editors and helpers do.
 UNITY ?= ON
+# CI treats warnings as errors and keeps only line tables in debug builds,
+# which compiles a fifth faster.
 CMAKE_FLAGS := -DORVANE_UNITY=$(UNITY) $(if $(CI),-DORVANE_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1,)
 
 .PHONY: all deps run test test-sanitized test-asan test-tsan build build-release build-game bench fuzz soak clean
