@@ -86,11 +86,26 @@ TEST_F(StartupTest, TheLoadingBarNeverShowsFullBeforeLoadingHasEndedThenRunsToFu
   }
   EXPECT_GT(highest, 0.5f) << "the bar moved on while loading";
   loading->LoadCompleate();
-  Frames(3);
-  EXPECT_FLOAT_EQ(loading->progress(), 1.0f);
-  EXPECT_FALSE(loading->IsLoadCompleted) << "a moment at full first";
-  Frames(20);
+  // The bar may be resting between two steps (at most a second); it jumps to
+  // full once that rest is over, never by a slow run.
+  int to_full = 0;
+  while (to_full < 90 && loading->progress() < 1.0f) {
+    Frames(1);
+    ++to_full;
+    ASSERT_FALSE(loading->IsLoadCompleted) << "completed before the bar was full";
+  }
+  ASSERT_FLOAT_EQ(loading->progress(), 1.0f) << "still not full " << to_full << " frames after loading ended";
+  // A moment at full (0.2 s) before the end of Logo may go on.
+  int at_full = 0;
+  while (at_full < 60 && !loading->IsLoadCompleted) {
+    EXPECT_FLOAT_EQ(loading->progress(), 1.0f);
+    Frames(1);
+    ++at_full;
+  }
   EXPECT_TRUE(loading->IsLoadCompleted);
+  EXPECT_GE(at_full, 11) << "shown at full for 0.2 s";
+  EXPECT_LE(at_full, 14);
+  Frames(1);
   EXPECT_FALSE(Co::IsRun(open));
 }
 
