@@ -35,10 +35,13 @@ const Vector3 kHallPosition{0, -120, 0};
 // Pages stand this far apart on the carousel.
 constexpr float kPageSpacing = 12.0f;
 // The page's area: the lead at the back, the others toward the front.
-constexpr float kLeft = -1.7f, kRight = 1.7f, kTop = 3.4f, kBottom = -0.8f;
+constexpr float kLeft = -1.7f, kRight = 1.7f, kTop = 4.2f, kBottom = -1.5f;
 constexpr float kCameraFov = 60.0f;
-const Vector3 kOverview{0, 4.6f, -7.6f};
-const Vector3 kCameraAngles{20, 0, 0};
+// High enough and steep enough that a skin at the front never hides the
+// one behind it on the same side: each back skin's feet show above the head
+// of the skin in front.
+const Vector3 kOverview{0, 8.0f, -7.0f};
+const Vector3 kCameraAngles{38, 0, 0};
 
 const Color kWall = Hex(0x2a2152), kWallDark = Hex(0x1c1638), kGold = Hex(0xffc94a), kGoldDeep = Hex(0xc98a1e),
             kVelvet = Hex(0xb3203c), kVelvetDark = Hex(0x7a1228), kMarble = Hex(0x3b2f66), kMarbleLight = Hex(0x54448a),
@@ -227,6 +230,13 @@ void Motes(eng::GameObject* g) {
   ps->sharedMaterials = {eng::DefaultAssets::FindMaterial("Default-Particle")};
 }
 
+// Where the camera stands to see a point `height` above a pedestal from
+// `distance` away, looking down at the overview's angle.
+Vector3 FocusPoint(float height, float distance) {
+  const float pitch = kCameraAngles.x * float(M_PI) / 180.0f;
+  return {0, height + distance * std::sin(pitch), -distance * std::cos(pitch)};
+}
+
 eng::Json SkinTemplate(Library& lib) {
   eng::GameObject* root = Root("GallerySkin");
   eng::GameObject* pedestalObject = Child(root, "Pedestal");
@@ -253,9 +263,11 @@ eng::Json SkinTemplate(Library& lib) {
 
   eng::GameObject* weaponRoot = Child(root, "WeaponRoot", {0, 1.55f, 0});
   eng::GameObject* characterRoot = Child(root, "CharacterRoot", {0, 0.42f, 0});
-  // The lead (normal) is seen from further back than the others (top).
-  eng::GameObject* normalPoint = Child(root, "NormalCameraPoint", {0, 2.85f, -4.3f});
-  eng::GameObject* topPoint = Child(root, "TopCameraPoint", {0, 2.55f, -3.8f});
+  // The camera keeps its downward look when it flies to a skin, so each point
+  // lies back along that look from the skin's middle. The lead, larger and
+  // behind its lock, is seen from further back than the others.
+  eng::GameObject* normalPoint = Child(root, "NormalCameraPoint", FocusPoint(1.4f, 5.4f));
+  eng::GameObject* topPoint = Child(root, "TopCameraPoint", FocusPoint(1.25f, 4.6f));
   auto collider = [&](const char* name, Vector3 size) {
     eng::GameObject* g = Child(root, name);
     auto* box = g->AddComponent<eng::BoxCollider>();
