@@ -47,11 +47,35 @@ std::string Mismatch(const SystemSaveData& d) {
   return {};
 }
 
-// Saves generations from `first` on until killed; never returns.
-[[noreturn]] void SaveForever(int32_t first) {
+// Tells the parent it runs, then saves generations from `first` on until
+// killed; never returns.
+[[noreturn]] void SaveForever(int32_t first, int ready_fd) {
+  const char up = 1;
+  if (::write(ready_fd, &up, 1) != 1) _exit(4);
   for (int32_t g = first;; ++g)
     if (Generation(g).WriteFile("system") != SaveDataBase::eResult::Success) _exit(3);
 }
+
+// How long one save takes on this machine and build (a sanitizer build is
+// several times slower), so the kills can be spread over a few saves.
+std::chrono::microseconds OneSave() {
+  constexpr int kTries = 3;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kTries; ++i) EXPECT_EQ(Generation(0).WriteFile("system"), SaveDataBase::eResult::Success);
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / kTries;
+}
+
+// Kills the child when a failed check leaves the loop early, so no saver is
+// left running after the test.
+struct ChildGuard {
+  pid_t pid = -1;
+  ~ChildGuard() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+};
 
 int KillCount() {
   if (const char* n = std::getenv("ORVANE_SAVE_KILLS")) return std::max(1, std::atoi(n));
@@ -61,20 +85,33 @@ int KillCount() {
 TEST(SaveKill, AKilledSaveLeavesTheOldRecordOrTheNewOne) {
   ScratchDir dir;
   SaveDataBase::SetPersistentDataPath(dir.path());
-  ASSERT_EQ(Generation(0).WriteFile("system"), SaveDataBase::eResult::Success);
+  const auto save_time = OneSave();
   std::mt19937 rng(std::random_device{}());
-  std::uniform_int_distribution<int> pause_us(0, 4000);
+  // Up to three saves' time after the child is up: most kills land inside
+  // the first few saves, at every point of them.
+  std::uniform_int_distribution<int64_t> pause_us(0, 3 * std::max<int64_t>(save_time.count(), 100));
   int32_t last = 0;
   int mid_write = 0;
   const int kills = KillCount();
   for (int k = 0; k < kills; ++k) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0) << "cannot fork";
-    if (child == 0) SaveForever(last + 1);
+    if (child == 0) {
+      close(ready[0]);
+      SaveForever(last + 1, ready[1]);
+    }
+    ChildGuard guard{child};
+    close(ready[1]);
+    char up = 0;
+    ASSERT_EQ(read(ready[0], &up, 1), 1) << "the saving child did not start";
+    close(ready[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(pause_us(rng)));
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    guard.pid = -1;
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself, status " << status;
     // A temporary left beside the file means the kill came inside a write.
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -90,7 +127,8 @@ TEST(SaveKill, AKilledSaveLeavesTheOldRecordOrTheNewOne) {
     last = record->play_count;
   }
   SaveDataBase::SetPersistentDataPath({});
-  std::printf("%d kills, %d inside a write, %d records saved, no broken file\n", kills, mid_write, last);
+  std::printf("%d kills, %d inside a write, %d records saved (one save %lld us), no broken file\n", kills, mid_write,
+              last, static_cast<long long>(save_time.count()));
   // Kills that all land between writes would prove nothing.
   if (kills >= 50) {
     EXPECT_GT(mid_write, 0) << "no kill landed inside a write";
