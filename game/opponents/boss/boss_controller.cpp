@@ -175,8 +175,7 @@ Routine BossController::ShootReaction(int32_t difficulty_level) {
 
 Routine BossController::Move(eng::Vector3 dir) {
   BossHud::SetUpFeverButton(false);
-  _ShowWeapon(_current_weapon_index, true);
-  if (eng::GameObject* g = _gun_model.get()) g->SetActive(false);
+  _DrawWeapon(_current_weapon_index);
   if (BossAnimation* anim = _boss_anim.get()) anim->SetState(BossAnimation::eState::Run);
   const eng::Vector3 flat(dir.x, 0.0f, dir.z);
   for (;;) {
@@ -199,6 +198,11 @@ void BossController::_SetBodyCollider(bool enabled) {
 CommonDefeatObject* BossController::_Weapon(int32_t index) const {
   if (index < 0 || size_t(index) >= _weapons.size()) return nullptr;
   return _weapons[size_t(index)].get();
+}
+
+void BossController::_DrawWeapon(int32_t index) {
+  _ShowWeapon(index, true);
+  if (eng::GameObject* g = _gun_model.get()) g->SetActive(false);
 }
 
 void BossController::_ShowWeapon(int32_t index, bool show) {

@@ -116,6 +116,8 @@ class BossController : public EnemyBase {
   Routine _FallPiece(eng::Ref<eng::GameObject> piece);
   Routine _ReactPiece(eng::Ref<eng::GameObject> piece);
   void _ShowWeapon(int32_t index, bool show);
+  // The weapon at `index` in hand, the gun put away.
+  void _DrawWeapon(int32_t index);
   CommonDefeatObject* _Weapon(int32_t index) const;
 
   eng::Ref<BossAnimation> _boss_anim;

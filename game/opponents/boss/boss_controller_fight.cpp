@@ -32,10 +32,10 @@ void SlowAll(eSlowMode mode) { SlowObjectsHolder::instance()->SlowAll(mode); }
 
 Routine BossController::AttackReaction() {
   const float wait = SlowWait(_info, _current_weapon_index);
-  if (_current_weapon_index > 0) {
-    co_yield Wait::Seconds(_info.waitNextAttack);
-    _ShowWeapon(_current_weapon_index, true);
-  }
+  if (_current_weapon_index > 0) co_yield Wait::Seconds(_info.waitNextAttack);
+  // The charge shows the first weapon; a boss that attacks without having
+  // charged must not swing a hidden weapon that no stroke can reach.
+  _DrawWeapon(_current_weapon_index);
   _SetAttackAnim();
   if (eng::Rigidbody* rb = _self_rb.get()) rb->setVelocity(rb->velocity() * 0.02f);
   StageObjectBase::AllSlow(0.0f, 0.1f);

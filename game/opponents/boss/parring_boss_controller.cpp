@@ -21,6 +21,7 @@ Routine ParringBossController::Move(eng::Vector3 dir) {
 
 Routine ParringBossController::AttackReaction() {
   const float wait = _info.waitSlowAttacks.empty() ? 0.0f : _info.waitSlowAttacks.front();
+  _DrawWeapon(_current_weapon_index);
   if (BossAnimation* anim = _boss_anim.get()) anim->SetState(kDuelAttackState);
   if (eng::Rigidbody* rb = _self_rb.get()) rb->setVelocity(rb->velocity() * 0.02f);
   StageObjectBase::AllSlow(0.0f, 0.1f);

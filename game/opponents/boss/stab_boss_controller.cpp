@@ -37,6 +37,7 @@ void StabBossController::_TearDown() {
   _stab_weapon_list.clear();
   Co::End(_show_stab_weapon_co);
   Co::End(_move_weapon_co);
+  Co::End(_hide_model_weapon_co);
 }
 
 void StabBossController::_SetAttackAnim() {
@@ -60,6 +61,13 @@ Routine StabBossController::_ShowStabWeapons() {
   }
   Co::End(_move_weapon_co);
   _move_weapon_co = Co::Run(_MoveWeapon());
+  // The blades are out; the fight goes on without waiting for the thrust,
+  // which crawls with the attack speed and could hold it for minutes.
+  Co::End(_hide_model_weapon_co);
+  _hide_model_weapon_co = Co::Run(_HideModelWeapon());
+}
+
+Routine StabBossController::_HideModelWeapon() {
   // The animator takes a state at its next evaluation.
   co_yield nullptr;
   while (_boss_anim && _boss_anim->IsPlaying(BossAnimation::eState::AttackStab)) co_yield nullptr;
@@ -105,6 +113,8 @@ Routine StabBossController::_CheckSwordDefeat(eng::Ref<CommonDefeatObject>) {
   }
   if (BossAttackCollider* c = _attack_collider.get()) c->TearDown();
   if (BossAnimation* anim = _boss_anim.get()) anim->SetAnimSpeed(1.0f);
+  Co::End(_hide_model_weapon_co);
+  _ShowWeapon(0, false);
   BossHud::TutorialSuccess(_tutorial_kind);
   Co::Run(FalterReaction());
 }

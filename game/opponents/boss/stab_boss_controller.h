@@ -31,12 +31,15 @@ class StabBossController : public BossController {
   Routine _CheckSwordDefeat(eng::Ref<CommonDefeatObject> defeatable) override;
   Routine _ShowStabWeapons();
   Routine _MoveWeapon();
+  // The model weapon put away once the thrust has played.
+  Routine _HideModelWeapon();
   bool _AllStabsDefeated() const;
 
  private:
   std::vector<eng::Ref<CommonDefeatObject>> _stab_weapon_list;
   Routine _show_stab_weapon_co;
   Routine _move_weapon_co;
+  Routine _hide_model_weapon_co;
 };
 
 }  // namespace Orvane

@@ -30,12 +30,10 @@ Routine SummonsBossController::AttackReaction() {
   const auto& w = _info.waitSlowAttacks;
   float wait = w.empty() ? 0.0f : w.front();
   if (index > 0) {
-    if (CommonDefeatObject* weapon = _Weapon(0)) {
-      Cleaner::instance()->SetUp(weapon);
-      weapon->gameObject()->SetActive(true);
-    }
+    if (CommonDefeatObject* weapon = _Weapon(0)) Cleaner::instance()->SetUp(weapon);
     if (w.size() > 1) wait = eng::Mathf::Lerp(w[0], w[1], float(index) / float(std::max(MAX, 1)));
   }
+  _DrawWeapon(0);
   if (BossAnimation* anim = _boss_anim.get()) anim->SetState(AttackState(index));
   if (eng::Rigidbody* rb = _self_rb.get()) rb->setVelocity(rb->velocity() * 0.02f);
   StageObjectBase::AllSlow(0.0f, 0.1f);
