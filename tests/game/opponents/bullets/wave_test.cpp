@@ -1,0 +1,190 @@
+// Waves played headless with the real character, slasher and guns firing
+// the generated bullets of the world at the running character: a bot's
+// strokes cut every bullet and the run reaches the goal; without strokes the
+// bullets hit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/core/fields.h"
+#include "engine/core/prefab.h"
+#include "game/content/master/master_data_manager.h"
+#include "game/content/master/world_bullet_table.h"
+#include "game/frame/routine/co.h"
+#include "game/stage/cleaner.h"
+#include "game/stage/main_camera_controller.h"
+#include "game/stage/camera_shaker.h"
+#include "game/stage/play_data.h"
+#include "game/stage/stage.h"
+#include "game/opponents/bullets/bullet_resources_holder.h"
+#include "game/opponents/bullets/gun.h"
+#include "tests/game/cutting/cutting_world.h"
+#include "tests/game/stage/stage_builder.h"
+
+namespace Orvane::bullettest {
+namespace {
+
+namespace fs = std::filesystem;
+using stagetest::GunSpec;
+using stagetest::StageSpec;
+
+class Waves : public cuttingtest::CuttingWorld {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(ORVANE_GENERATED_ASSETS) / "AssetBundles/InApp/Part/Bullet/Kind/Bullet001.prefab.json"))
+      GTEST_SKIP() << "the generated content was not built";
+    eng::GameObject* rigObject = eng::GameObject::Create("CameraRig");
+    eng::GameObject* neck = eng::GameObject::Create("Neck");
+    neck->transform()->SetParent(rigObject->transform(), false);
+    eng::GameObject* cam = eng::GameObject::Create("MainCamera");
+    cam->setTag("MainCamera");
+    cam->transform()->SetParent(neck->transform(), false);
+    camera = cam->AddComponent<eng::Camera>();
+    camera->fieldOfView = 60;
+    auto* shaker = cam->AddComponent<CameraShaker>();
+    rig = rigObject->AddComponent<MainCameraController>();
+    rig->_neck = neck->transform();
+    rig->_shaker = shaker;
+    Cleaner::instance()->SetUp(rig);
+    PoolContent({"EffectSlash00", "EffectSlash01", "EffectSlash02", "EffectSlash03", "EffectSlash04"});
+    PoolContent({"EffectMiss00", "SlashSword"}, false);
+    PoolContent({"EffectExplosion00"});
+    PoolTestWeapon();
+    PlayerTemplate("Orvane.Player", "Orvane.Slasher");
+
+    auto table = std::make_unique<MasterData_WorldBulletTable>();
+    std::ifstream f(fs::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Parameter/world_bullet_table.json");
+    eng::LoadContext ctx("world_bullet_table");
+    eng::FromJson(*table, eng::Json::parse(f), ctx);
+    MasterDataManager::instance()->Set(std::move(table));
+    BulletResourcesHolder::instance()->ResisterWorldBullet(eWorldId::City);
+  }
+
+  // A stage document whose guns are real guns firing `ids`, wave by wave.
+  Stage* Build(const std::vector<std::vector<int32_t>>& ids) {
+    StageSpec spec;
+    float z = 2.0f;
+    for (const auto& wave : ids) {
+      stagetest::WaveSpec w;
+      w.triggerZ = z;
+      w.maxDefeat = 0;
+      for (size_t g = 0; g < wave.size(); ++g) {
+        w.guns.push_back(GunSpec{{-0.8f + 1.6f * float(g), 1.2f, z + 18.0f}, 0.25f * float(g), 3.0f, 1});
+        w.maxDefeat += wave[g] == 3 ? 3 : 1;
+      }
+      spec.waves.push_back(w);
+      z += 16.0f;
+    }
+    spec.path = {{0, {0, 0, z + 6.0f}, (z + 6.0f) / 4.5f}};
+    spec.goalZ = z + 6.0f;
+    eng::Json doc = stagetest::StageDocument(spec);
+    for (size_t w = 0; w < ids.size(); ++w) {
+      eng::Json& wave = doc["children"][2]["children"][w];
+      for (auto& ref : wave["components"][0]["_wave_info"]["guns"]) ref["component"] = "Orvane.Gun";
+      for (size_t g = 0; g < ids[w].size(); ++g)
+        wave["children"][g + 1]["components"] = eng::Json::array(
+            {{{"$type", "Orvane.Gun"}, {"_bullet_id", ids[w][g]}, {"_speed", 3.0f}, {"_shoot_delay", 0.25f * float(g)}}});
+    }
+    eng::GameObject* g = eng::Instantiate(TemplateFromJson("BulletWaves", doc));
+    g->SetActive(true);
+    stage = g->GetComponent<Stage>();
+    EXPECT_NE(stage, nullptr);
+    if (stage) stage->SetUp();
+    return stage;
+  }
+
+  Routine StartRun() {
+    StageObjectBase::WholeSlowScale = 1.0f;
+    co_yield stage->StartGame();
+    co_yield stage->Run(PlayData::System().stage == 0);
+  }
+
+  // The nearest bullet that a stroke can cut.
+  BulletBase* Target() const {
+    BulletBase* best = nullptr;
+    for (eng::GameObject* g : eng::World::current().objects()) {
+      if (!g || !g->activeInHierarchy() || !g->CompareTag("SlowObject")) continue;
+      auto* b = g->GetComponent<BulletBase>();
+      if (!b || b->IsDefeated() || b->Kind() == BulletBase::eBulletKind::Group) continue;
+      if (!best || b->transform()->position().z < best->transform()->position().z) best = b;
+    }
+    return best;
+  }
+
+  eng::Vector2 Screen(const BulletBase* b) const {
+    const eng::Vector3 s = camera->WorldToScreenPoint(b->transform()->position());
+    return {s.x, s.y};
+  }
+
+  // Plays the run; the bot strokes across the nearest bullet while the stage is slowed.
+  bool Play(bool bot, int max_frames = 4000) {
+    run = Co::Run(StartRun());
+    int phase = 0;
+    eng::Ref<BulletBase> aim;
+    for (int i = 0; i < max_frames && Co::IsRun(run); ++i) {
+      const bool slow = StageObjectBase::SlowMode != eSlowMode::None;
+      if (bot && phase == 0 && slow)
+        if (BulletBase* b = Target()) {
+          aim = b;
+          FrameWithPointer(true, Screen(b) - eng::Vector2(150, 20));
+          phase = 1;
+          continue;
+        }
+      if (phase == 1) {
+        eng::Vector2 to = world.input().mousePosition + eng::Vector2(300, 40);
+        if (BulletBase* b = aim.get()) to = Screen(b) + eng::Vector2(150, 20);
+        FrameWithPointer(true, to);
+        ++strokes;
+        phase = 2;
+        continue;
+      }
+      phase = 0;
+      Frames(1);
+      for (BulletBase* b : LiveFired())
+        if (!b->IsDefeated()) fired.insert(b->gameObject()->id().packed());
+    }
+    return !Co::IsRun(run);
+  }
+
+  static std::vector<BulletBase*> LiveFired() {
+    std::vector<BulletBase*> out;
+    for (eng::GameObject* g : eng::World::current().objects())
+      if (g && g->activeInHierarchy())
+        if (auto* b = g->GetComponent<BulletBase>(); b && b->Kind() != BulletBase::eBulletKind::Group) out.push_back(b);
+    return out;
+  }
+
+  eng::Camera* camera = nullptr;
+  MainCameraController* rig = nullptr;
+  Stage* stage = nullptr;
+  Routine run;
+  int strokes = 0;
+  std::set<uint64_t> fired;
+};
+
+TEST_F(Waves, StrokesCutEveryBulletTheGunsFireAtTheRunner) {
+  ASSERT_NE(Build({{1, 1}, {3}}), nullptr);
+  ASSERT_TRUE(Play(true)) << "the run ended";
+  EXPECT_EQ(fired.size(), 5u) << "two bullets, then a group of three";
+  EXPECT_EQ(stage->CutNum, 5);
+  EXPECT_FALSE(stage->IsGameOver());
+  EXPECT_EQ(stage->CurrentWave(), 2);
+  EXPECT_TRUE(stage->IsPlayingFinishGame()) << "the runner reached the goal";
+  EXPECT_GE(strokes, 3);
+  EXPECT_GE(std::count(sounds.begin(), sounds.end(), GameConstant::eSE::Shoot), 3) << "each gun sounds its shot";
+}
+
+TEST_F(Waves, UncutBulletsHitTheRunner) {
+  stageRow().total_get_coin = 100;
+  SetHealth(3.0f);
+  ASSERT_NE(Build({{1}, {1}}), nullptr);
+  const bool ended = Play(false);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(stage->CutNum, 0);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), GameConstant::eSE::PlayerDamage), 2) << "each bullet hits";
+}
+
+}  // namespace
+}  // namespace Orvane::bullettest
