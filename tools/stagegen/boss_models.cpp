@@ -14,6 +14,7 @@
 #include "game/opponents/boss/boss_model.h"
 #include "game/skins/skin_attachment.h"
 #include "tools/stagegen/bosses.h"
+#include "tools/stagegen/bullets.h"
 #include "tools/stagegen/models.h"
 
 namespace stagegen {
@@ -211,7 +212,9 @@ eng::Json BossModelDocument(Library& lib, int world, bool boss_stage) {
   const std::string gunPath = "Meshes/Boss/Gun";
   auto gunMesh = lib.FindMesh(gunPath) ? lib.FindMesh(gunPath) : lib.AddMesh(gunPath, g);
   Part(gunPart, "GunModel", gunMesh, lib.VertexLit(), {0, 0, 0}, Vector3(size));
-  Child(gunPart, Orvane::BossModel::kGunName, Vector3(0, 0.14f, 1.3f) * size);
+  // The muzzle: the gun fires the plain bullet the user answers at the start.
+  eng::GameObject* muzzle = Child(gunPart, Orvane::BossModel::kGunName, Vector3(0, 0.14f, 1.3f) * size);
+  AddGun(muzzle, nullptr, BulletId::Plain, 0.0f, 2.0f);
   eng::GameObject* swordPoint = Child(root, "SwordPoint", Vector3(0.98f, 1.5f, 0.55f) * size, {20, 0, 0});
 
   root->AddComponent<eng::Animator>();
@@ -230,21 +233,10 @@ eng::Json BossModelDocument(Library& lib, int world, bool boss_stage) {
       w->SetActive(false);
     }
   eng::Json doc = SaveAndDestroy(root);
-  // The gun fires the world's first bullet; the controller and the gun are
-  // named by type so that this tool needs neither library's code.
+  FinishGuns(doc);
+  // The controller is named by its path; it is loaded with the document.
   for (auto& c : doc["components"])
     if (c["$type"] == "eng.Animator") c["controller"] = "Controllers/Boss";
-  std::function<void(eng::Json&)> addGun = [&](eng::Json& node) {
-    if (node.value("name", "") == Orvane::BossModel::kGunName && !node.contains("components")) {
-      node["components"] = eng::Json::array({{{"$type", "Orvane.Gun"}, {"_bullet_id", 1}, {"_speed", 2.0}}});
-      return;
-    }
-    if (node.contains("children"))
-      for (auto& ch : node["children"]) addGun(ch);
-  };
-  addGun(doc);
-  for (auto& c : doc["components"])
-    if (c["$type"] == "Orvane.BossModel") c["_gun"] = CRef("BossGun/Gun", "Orvane.Gun");
   return doc;
 }
 

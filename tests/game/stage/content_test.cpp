@@ -137,7 +137,8 @@ TEST_F(Content, ALayoutForEveryStageWithWavesPathGoalAndLocator) {
     eng::GameObject* t = Load(name, &problems);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(problems, "");
-    auto* stage = t->GetComponent<Stage>();
+    // Boss stages carry the boss stage's class, the others the plain one.
+    auto* stage = t->GetComponent<StageBase>();
     ASSERT_NE(stage, nullptr);
     ASSERT_GE(stage->_stage_waves.size(), 3u);
     float lastTrigger = -1;

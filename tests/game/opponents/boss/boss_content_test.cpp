@@ -85,6 +85,7 @@ TEST_F(BossContent, EveryWorldHasBothModelsWithEveryPartAndWeapon) {
         ASSERT_NE(m->GetParts(BossModel::eParts(p)), nullptr) << p;
         EXPECT_EQ(m->GetParts(BossModel::eParts(p))->gameObject()->name(), BossModel::kPartNames[p]);
       }
+      EXPECT_NE(m->gun(), nullptr) << "the gun of the opening shot";
       ASSERT_NE(m->skinRenderer(), nullptr);
       EXPECT_NE(m->skinRenderer()->sharedMesh, nullptr);
       EXPECT_NE(m->attachment(), nullptr);
