@@ -1,13 +1,13 @@
 # Helpers shared by every target of the project.
 
 function(orvane_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra ${ORVANE_WEB_WARNING_FLAGS})
   if(ORVANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  if(ORVANE_UNITY)
-    # A batch includes its sources, so their anonymous types look to the
-    # compiler as if they came from a header.
+  if(ORVANE_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A batch includes its sources, so their anonymous types look to GCC as
+    # if they came from a header.
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()

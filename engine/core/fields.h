@@ -200,7 +200,13 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
         v = static_cast<T>(j.get<uint64_t>());
       }
     } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-      Json as_int = static_cast<int64_t>(j.get<double>());
+      // A whole number past what 64 bits hold has no integer to convert to.
+      const double d = j.get<double>();
+      if (!(d >= -0x1p63 && d < 0x1p63)) {
+        c.Report("number out of range");
+        return;
+      }
+      Json as_int = static_cast<int64_t>(d);
       Load(v, as_int, c);
     } else {
       c.Report("expected an integer");
