@@ -41,30 +41,36 @@ test: build
 	@$(MAKE) --no-print-directory test-sanitized
 
 # Content readers (streams, tables, saves, messages), prefab loader, routine
-# runtime, slicer, and the replayed fuzz inputs and the killed saves.
+# runtime, slicer, and the replayed fuzz inputs and the killed saves; the
+# cutting worker's threads. The rest of the tests under the sanitizers cost
+# more than CI has (make test-asan, make test-tsan).
 ASAN_TESTS := test_game_content test_engine_core test_game_frame test_engine_slice test_reliability_inputs
 TSAN_TESTS := test_cut_worker_threads
 empty :=
 space := $(empty) $(empty)
 labels = '^($(subst $(space),|,$(strip $(1))))$$'
+# The sanitizer builds use clang (its instrumented compiles take a third less
+# time than GCC's) with line tables for the reports' stack traces. Warnings
+# are the debug build's business: clang's own set does not stop these builds.
+SAN_FLAGS := -DORVANE_UNITY=$(UNITY) -DORVANE_WERROR=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 
 test-sanitized: deps
-	@cmake --preset asan $(CMAKE_FLAGS) >/dev/null
+	@cmake --preset asan $(SAN_FLAGS) >/dev/null
 	@cmake --build --preset asan -j $(JOBS) --target $(ASAN_TESTS)
 	@ctest --preset asan -j $(JOBS) -L $(call labels,$(ASAN_TESTS))
-	@cmake --preset tsan $(CMAKE_FLAGS) >/dev/null
+	@cmake --preset tsan $(SAN_FLAGS) >/dev/null
 	@cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TESTS)
 	@ctest --preset tsan -j $(JOBS) -L $(call labels,$(TSAN_TESTS))
 
 # Every test under the address and undefined-behaviour sanitizers.
 test-asan: deps
-	@cmake --preset asan $(CMAKE_FLAGS) >/dev/null
+	@cmake --preset asan $(SAN_FLAGS) >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
 
 # Every test under the thread sanitizer.
 test-tsan: deps
-	@cmake --preset tsan $(CMAKE_FLAGS) >/dev/null
+	@cmake --preset tsan $(SAN_FLAGS) >/dev/null
 	@cmake --build --preset tsan -j $(JOBS)
 	@ctest --preset tsan -j $(JOBS)
 
