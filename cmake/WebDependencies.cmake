@@ -17,6 +17,14 @@ set(ENV{PKG_CONFIG_LIBDIR} "${ORVANE_WEB_DEPS}/lib/pkgconfig")
 # game throws and catches its own errors.
 add_compile_options(-pthread -fexceptions)
 add_link_options(-pthread -fexceptions)
+# What emscripten's standard library leaves out of C++20 (web/compat).
+string(APPEND CMAKE_CXX_FLAGS " -include ${PROJECT_SOURCE_DIR}/web/compat/std_compat.h")
+# Its library has only the experimental coroutine header, which its compiler
+# warns about on every routine; and two clang-only warnings flag what the
+# code means: branch-free '&' of comparisons in the slicer's hot loops, and a
+# private helper whose name a base's hook shares. (orvane_warnings puts these
+# after -Wall, which would turn them back on.)
+set(ORVANE_WEB_WARNING_FLAGS -Wno-deprecated-experimental-coroutine -Wno-bitwise-instead-of-logical -Wno-overloaded-virtual)
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
@@ -24,6 +32,8 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+# A static libzip needs zlib after it (its package lists zlib as private).
+target_link_libraries(PkgConfig::LIBZIP INTERFACE "${ORVANE_WEB_DEPS}/lib/libz.a")
 find_package(Freetype REQUIRED)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)

@@ -6,8 +6,15 @@
 # outside build/, so `make clean` keeps them.
 WEB_PORT ?= 8080
 WEB_JOBS ?= $(JOBS)
-# The content the tools generate comes from this desktop build.
-WEB_CONTENT ?= build/release
+# The content the tools generate (sounds, stage prefabs, the atlas, the table
+# bundle) comes from a desktop build folder: by default the debug one that
+# `make test` builds anyway, so a CI run makes no second desktop build for
+# the page. build/debug and build/release are configured by their presets;
+# any other folder as a release build of the tools alone.
+# WEB_BUILD_CONTENT=0 takes the folder's content as it stands.
+WEB_CONTENT ?= build/debug
+WEB_BUILD_CONTENT ?= 1
+WEB_CONTENT_TARGETS := orvane_ui_atlas orvane_stage_content orvane_sounds orvane_parameter_bundle
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
 .PHONY: web web-deps web-content serve-web browser-test browser-test-if-built
@@ -16,8 +23,16 @@ web-deps: deps
 	@scripts/build-web-deps
 
 web-content: deps
-	@cmake --preset release $(CMAKE_FLAGS) >/dev/null
-	@cmake --build --preset release -j $(JOBS) --target orvane_ui_atlas orvane_stage_content orvane_sounds orvane_parameter_bundle
+ifeq ($(WEB_BUILD_CONTENT),1)
+	@case "$(WEB_CONTENT)" in \
+	  build/debug|build/release) cmake --preset $(notdir $(WEB_CONTENT)) $(CMAKE_FLAGS) >/dev/null ;; \
+	  *) [ -f "$(WEB_CONTENT)/build.ninja" ] || cmake -S . -B "$(WEB_CONTENT)" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	       -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCH=OFF >/dev/null ;; \
+	esac
+	@cmake --build "$(WEB_CONTENT)" -j $(JOBS) --target $(WEB_CONTENT_TARGETS)
+else
+	@[ -d "$(WEB_CONTENT)/generated-assets" ] || { echo "web: no content in $(WEB_CONTENT)"; exit 1; }
+endif
 
 web: web-deps web-content
 	@$(WEB_ENV) emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
