@@ -40,11 +40,15 @@ eng::Json SlashAngle(Library& lib, const WorldLook& look, int world) {
   PlainBody(b, look, world, r);
   // A white disc on the nose with a dark arrow along the bullet's up axis:
   // the way the stroke must go.
+  // The cylinder is two units tall: scaled by 0.05 the disc is 0.1 thick,
+  // and the arrow stands proud of its face.
   const Color dark = Hex(0x1d1d26);
+  const float face = r * 0.95f + 0.05f;
   b.Add(PrimitiveType::Cylinder, {0, 0, r * 0.95f}, {r * 1.5f, 0.05f, r * 1.5f}, {90, 0, 0}, Hex(0xffffff));
-  b.Add(PrimitiveType::Cube, {0, -r * 0.12f, r * 1.02f}, {r * 0.24f, r * 0.9f, 0.04f}, {0, 0, 0}, dark);
+  b.Add(PrimitiveType::Cube, {0, -r * 0.12f, face + 0.01f}, {r * 0.24f, r * 0.9f, 0.04f}, {0, 0, 0}, dark);
   for (float s : {-1.0f, 1.0f})
-    b.Add(PrimitiveType::Cube, {s * r * 0.2f, r * 0.3f, r * 1.03f}, {r * 0.22f, r * 0.6f, 0.04f}, {0, 0, 45 * s}, dark);
+    b.Add(PrimitiveType::Cube, {s * r * 0.2f, r * 0.3f, face + 0.015f}, {r * 0.22f, r * 0.6f, 0.04f}, {0, 0, 45 * s},
+          dark);
   SetBody(lib, root, fmt::format("Meshes/Bullets/SlashAngle{}", world), b);
   Wire(bullet, root);
   AddTrail(root, Hex(0xffffff), r);
@@ -59,9 +63,10 @@ eng::Json NumberSlash(Library& lib, const WorldLook& look, int world) {
   auto* gimmick = root->AddComponent<Orvane::GimmickNumberSlash>();
   MeshBuilder b;
   PlainBody(b, look, world, r);
-  // Armour bands and a plate on the nose for the count.
-  for (float a : {0.0f, 90.0f})
-    b.Add(PrimitiveType::Torus, {0, 0, 0}, {r * 2.1f, r * 0.6f, r * 2.1f}, {a, 0, 90}, Hex(0x6f7b8c));
+  // Armour rings round the body (none across the nose, where the count
+  // must stay readable) and a plate on the nose for the count.
+  b.Add(PrimitiveType::Torus, {0, 0, 0}, {r * 2.1f, r * 0.6f, r * 2.1f}, {90, 0, 0}, Hex(0x6f7b8c));
+  b.Add(PrimitiveType::Torus, {0, 0, -r * 0.55f}, {r * 1.75f, r * 0.5f, r * 1.75f}, {90, 0, 0}, Hex(0x5a6677));
   b.Add(PrimitiveType::Cylinder, {0, 0, r * 0.92f}, {r * 1.2f, 0.06f, r * 1.2f}, {90, 0, 0}, Hex(0x2b2b3a));
   SetBody(lib, root, fmt::format("Meshes/Bullets/NumberSlash{}", world), b);
   Wire(bullet, root);
@@ -69,7 +74,8 @@ eng::Json NumberSlash(Library& lib, const WorldLook& look, int world) {
   eng::GameObject* canvasObject = eng::World::current().CreateObject("Counter", nullptr, &eng::RectTransform::StaticType());
   canvasObject->transform()->SetParent(root->transform(), false);
   canvasObject->setLayer(root->layer());
-  canvasObject->transform()->localPosition = {0, 0, r * 1.02f};
+  // In front of the plate's face (the plate is 0.12 thick about r * 0.92).
+  canvasObject->transform()->localPosition = {0, 0, r * 0.92f + 0.07f};
   // Turned to face the runner, who looks at the bullet's nose.
   canvasObject->transform()->setLocalEulerAngles({0, 180, 0});
   canvasObject->transform()->localScale = Vector3(0.01f);
