@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "game/content/utf8.h"
 
 namespace Orvane {
@@ -53,6 +54,12 @@ bool ReadNumber(std::string_view s, int32_t& out) {
   return true;
 }
 
+std::size_t CountOf(std::string_view s, std::string_view what) {
+  std::size_t n = 0;
+  for (std::size_t at = s.find(what); at != std::string_view::npos; at = s.find(what, at + what.size())) ++n;
+  return n;
+}
+
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
   if (from.empty()) return;
   std::string out;
@@ -89,6 +96,14 @@ std::string ControlCodeStore::Replace(std::string message, bool is_delete_contro
     if (!ReadNumber(m.number, id)) continue;
     const Info* info = Find(id);
     if (!info) continue;
+    // A text that names a long code many times, or codes whose texts hold
+    // further codes, would otherwise grow without bound.
+    const std::size_t count = CountOf(message, m.text);
+    if (info->_message.size() > m.text.size() &&
+        (info->_message.size() - m.text.size()) * count > kMaxTextBytes - std::min(message.size(), kMaxTextBytes)) {
+      eng::Log::Warning("message: code {} left in place: the text would pass {} bytes", id, kMaxTextBytes);
+      continue;
+    }
     // Copied first: removing the entry frees its text.
     const std::string replacement = info->_message;
     ReplaceAll(message, m.text, replacement);

@@ -28,6 +28,10 @@ class ControlCodeStore {
   const std::vector<Info>& codes() const { return _control_codes; }
   const Info* Find(int32_t id) const;
 
+  // A replacement that would make the text longer than this is not made
+  // (the placeholder stays, with a warning).
+  static constexpr std::size_t kMaxTextBytes = 64 * 1024;
+
   // Every placeholder of `message` whose code is in the store is replaced
   // (all its occurrences) by the code's text; with `is_delete_control_code`
   // each code used is removed. Placeholders without an entry stay.
