@@ -109,9 +109,9 @@ eng::Json ControllerDocument(Library& lib, Kind kind) {
       auto* s = AddController<Orvane::StabBossController>(root);
       eng::GameObject* row = Child(root, "StabLocators");
       for (int i = 0; i < 5; ++i) {
-        // A fan of blades ahead of the boss, pointing at the character.
-        eng::GameObject* l = Child(row, fmt::format("Locator{}", i), {-2.0f + float(i), 1.2f + 0.3f * float(i % 2), 1.5f},
-                                   {90, 0, 0});
+        // A wall of upright blades ahead of the boss; each slides along its
+        // locator's forward, which is the boss's, at the character.
+        eng::GameObject* l = Child(row, fmt::format("Locator{}", i), {-2.0f + float(i), 0.2f + 0.25f * float(i % 2), 1.5f});
         s->_stab_weapon_locators.emplace_back(l->transform());
       }
       ctrl = s;

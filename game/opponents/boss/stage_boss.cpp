@@ -59,7 +59,31 @@ Routine StageBoss::_BeginBossReaction() {
   if ((cam = BossHud::Camera())) co_yield cam->BeginLevelMove(to, true, _camera_move_duration);
 }
 
+bool StageBoss::_HoldsBoss(const StageWave* wave) const {
+  const BossCore* boss = _enemy_boss.get();
+  if (!wave || !boss) return false;
+  for (const eng::Transform* t = boss->transform(); t; t = t->parent())
+    if (t == wave->transform()) return true;
+  // A boss placed outside every wave is fought in the last one.
+  for (const auto& w : _stage_waves)
+    if (const StageWave* other = w.get(); other && other != wave)
+      for (const eng::Transform* t = boss->transform(); t; t = t->parent())
+        if (t == other->transform()) return false;
+  return !_stage_waves.empty() && _stage_waves.back().get() == wave;
+}
+
 Routine StageBoss::_WaveClear() {
+  // The wave of the fight is cleared by the fight alone: its weapon cuts may
+  // fill its quota, and a blow that lands marks it, long before the boss
+  // falters; clearing it then would leave the boss standing with no wave to
+  // count its cuts or play its finale.
+  if (StageObjectBase::SlowMode != eSlowMode::Boss && _HoldsBoss(currentWave())) {
+    for (;;) {
+      const BossCore* boss = _enemy_boss.get();
+      if (!boss || !boss->controller() || IsGameOver() || StageObjectBase::SlowMode == eSlowMode::Boss) break;
+      co_yield nullptr;
+    }
+  }
   if (StageObjectBase::SlowMode != eSlowMode::Boss) {
     co_yield StageBase::_WaveClear();
     co_return;

@@ -24,6 +24,8 @@ class StageBoss : public StageBase {
  protected:
   Routine _BeginBossReaction();
   Routine _WaveClear() override;
+  // The wave `wave` is the one the boss is fought in.
+  bool _HoldsBoss(const StageWave* wave) const;
   Routine _PlayDefeatSound();
 };
 

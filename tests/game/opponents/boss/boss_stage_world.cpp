@@ -1,0 +1,155 @@
+#include "tests/game/opponents/boss/boss_stage_world.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "game/cutting/common_defeat_object.h"
+#include "game/cutting/slasher.h"
+#include "game/frame/routine/co.h"
+#include "game/opponents/boss/parring_boss_controller.h"
+#include "game/stage/player.h"
+#include "game/stage/slow_objects_holder.h"
+#include "game/stage/stage_object_base.h"
+
+namespace Orvane::bosstest {
+
+BossStageWorld::BossStageWorld() {
+  camera = MakeMainCamera({0, 1.5f, 0});
+  PoolContent({"EffectSlash00"});
+  PoolContent({"EffectMiss00", "SlashSword"}, false);
+  PoolTestWeapon();
+  PlayerTemplate("Orvane.Player", "Orvane.Slasher");
+  stageRow().stage_type = eStageType::Boss;
+  timing->settings.info.waitSlowAttacks = {0.3f, 0.2f};
+  timing->settings.info.waitActivateAttack = 6.8f;
+}
+
+StageBoss* BossStageWorld::Build(eBossKind kind, BossCore::eWeaponKind weapon) {
+  eng::GameObject* root = eng::GameObject::Create("Stage06");
+  root->SetActive(false);
+  auto* s = root->AddComponent<StageBoss>();
+  eng::GameObject* start = eng::GameObject::Create("Start");
+  start->transform()->SetParent(root->transform(), false);
+  s->_player_start_point = start->transform();
+  eng::GameObject* end = eng::GameObject::Create("P0");
+  end->transform()->SetParent(root->transform(), false);
+  end->transform()->localPosition = {0, 0, 30};
+  StageBase::PlayerMovementInfo move;
+  move.point = end->transform();
+  move.moveDuration = 6.0f;
+  s->_player_movement_points = {move};
+  eng::GameObject* waveObject = eng::GameObject::Create("Wave0");
+  waveObject->transform()->SetParent(root->transform(), false);
+  auto* wave = waveObject->AddComponent<StageWave>();
+  wave->_max_defeat_num = 3;
+  s->_stage_waves = {wave};
+  eng::GameObject* goal = eng::GameObject::Create("GoalArea");
+  goal->transform()->SetParent(root->transform(), false);
+  goal->transform()->localPosition = {0, 1, 30};
+  goal->setTag("GoalArea");
+  auto* box = goal->AddComponent<eng::BoxCollider>();
+  box->setIsTrigger(true);
+  box->setSize({10, 4, 1});
+  s->_goal_point = goal->transform();
+  BossCore* c = MakeCore(kind, weapon);
+  c->transform()->SetParent(waveObject->transform(), false);
+  c->transform()->localPosition = {0, 0, 14};
+  c->_data.moveSenderPoint.Pos = {0, 0, 9};
+  c->_data.attackSenderPoint.Pos = {0, 0, 3};
+  s->_enemy_boss = c;
+  root->SetActive(true);
+  s->SetUp();
+  if (auto* slasher = dynamic_cast<Slasher*>(s->player()->slasher()))
+    if (slasher->cutter()) slasher->cutter()->_result_wait_ms = 5000.0f;
+  return s;
+}
+
+BossStageWorld::Outcome BossStageWorld::Fight(StageBoss* stage, int max_frames) {
+  Outcome out;
+  StageObjectBase::WholeSlowScale = 1.0f;
+  Routine start = Co::Run(stage->StartGame());
+  if (!Until([&] { return !Co::IsRun(start); })) return out;
+  Routine run = Co::Run(stage->Run(false));
+  for (int frame = 0; frame < max_frames && Co::IsRun(run); ++frame) {
+    out.sawWeaponMode |= StageObjectBase::SlowMode == eSlowMode::BossWeapon;
+    out.sawBossMode |= StageObjectBase::SlowMode == eSlowMode::Boss;
+    if (stage->CurrentWave() == 0 && core->IsDead()) out.deadBeforeClear = true;
+    const bool ready = stage->player() && stage->player()->state() == Player::eState::None;
+    if (DuelRunning()) {
+      Tap();
+      ++out.taps;
+    } else if (eng::Collider* t = ready ? Target() : nullptr) {
+      Stroke(t);
+      ++out.strokes;
+    } else {
+      Frames(1);
+    }
+  }
+  out.runEnded = !Co::IsRun(run);
+  Co::End(run);
+  return out;
+}
+
+eng::Vector2 BossStageWorld::Screen(eng::Vector3 world) const {
+  const eng::Vector3 p = camera->WorldToScreenPoint(world);
+  return {p.x, p.y};
+}
+
+bool BossStageWorld::DuelRunning() const {
+  const auto* duel = dynamic_cast<const ParringBossController*>(Controller());
+  return duel && StageObjectBase::SlowMode == eSlowMode::BossWeapon && duel->counter() > 0.0f && tapGauge &&
+         tapGauge->gameObject()->activeSelf();
+}
+
+eng::Collider* BossStageWorld::Target() const {
+  const eng::Vector3 eye = camera->transform()->position();
+  eng::Collider* best = nullptr;
+  float best_score = 0;
+  if (StageObjectBase::SlowMode == eSlowMode::BossWeapon) {
+    // The nearest weapon that may be cut now: the attacking one, or the
+    // stabbing copies as they close in.
+    SlowObjectsHolder::instance()->ForEach([&](ISlowable& s) {
+      auto* w = dynamic_cast<CommonDefeatObject*>(&s);
+      if (!w || w->IsDefeated() || !w->CanSlash() || !w->gameObject()->activeInHierarchy()) return;
+      eng::Collider* col = w->Collider();
+      if (!col || !col->enabled()) return;
+      const float distance = glm::length(col->bounds().center - eye);
+      if (!best || distance < best_score) {
+        best = col;
+        best_score = distance;
+      }
+    });
+    return best;
+  }
+  if (StageObjectBase::SlowMode != eSlowMode::Boss) return nullptr;
+  SlowObjectsHolder::instance()->ForEach([&](ISlowable& s) {
+    auto* b = dynamic_cast<BossController*>(&s);
+    if (!b || b->IsDefeated() || !b->gameObject()->activeInHierarchy()) return;
+    eng::Collider* col = b->_collider.get();
+    if (!col || !col->enabled()) return;
+    const float size = glm::length(col->bounds().size());
+    if (size > best_score) {
+      best = col;
+      best_score = size;
+    }
+  });
+  return best;
+}
+
+void BossStageWorld::Stroke(eng::Collider* target) {
+  const eng::Vector3 c = target->bounds().center;
+  const float a = 0.5f * float(strokes++);
+  const eng::Vector3 d(std::cos(a), std::sin(a) * 0.6f, 0);
+  FrameWithPointer(true, Screen(c - d * 1.2f));
+  FrameWithPointer(true, Screen(c));
+  FrameWithPointer(true, Screen(c + d * 1.2f));
+  FrameWithPointer(false, Screen(c + d * 1.2f));
+}
+
+void BossStageWorld::Tap() {
+  FrameWithPointer(true, {540, 960});
+  FrameWithPointer(false, {540, 960});
+}
+
+}  // namespace Orvane::bosstest
