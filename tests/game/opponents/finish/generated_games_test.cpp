@@ -1,0 +1,134 @@
+// The generated finish games played headless as a player would: the
+// firewood blade rides down a stack laid from the designers' table and
+// splits every level, and a generated door cut ahead of time collapses when
+// its circles are connected. These catch content the code cannot play: a
+// block off the cut layer, a blade pointing the wrong way, a door without
+// pieces.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/assets.h"
+#include "engine/core/fields.h"
+#include "engine/core/input.h"
+#include "game/content/master/firewood_data_table.h"
+#include "game/content/master/master_data_manager.h"
+#include "game/frame/routine/co.h"
+#include "tests/game/opponents/finish/finish_world.h"
+
+namespace Orvane::finishtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GeneratedGames : public FinishWorld {
+ protected:
+  void SetUp() override {
+    if (!HasGeneratedContent()) GTEST_SKIP() << "no generated finish-game content";
+    std::ifstream f(fs::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Finish/FinishPools.json");
+    const eng::Json pools = eng::Json::parse(f, nullptr, false)["pools"];
+    for (const auto& p : pools) {
+      eng::GameObject* t = eng::Assets::current().LoadPrefab(p["prefab"].get<std::string>());
+      ASSERT_NE(t, nullptr) << p["prefab"];
+      AddPool(t, p["is_enable_multi_instance"].get<bool>());
+    }
+    PoolTestWeapon();
+    camera = MakeMainCamera({0, 1.5f, -4});
+  }
+  template <class T>
+  T* Rent(const char* name) {
+    T* game = StagePool::Rent<T>(name);
+    EXPECT_NE(game, nullptr) << name;
+    if (game) game->gameObject()->SetActive(true);
+    return game;
+  }
+  static std::vector<std::vector<int32_t>> DesignersFirewoodRows() {
+    MasterData_FirewoodData table;
+    std::ifstream f(fs::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Parameter/firewood_data.json");
+    eng::LoadContext ctx("firewood_data");
+    eng::FromJson(table, eng::Json::parse(f), ctx);
+    std::vector<std::vector<int32_t>> rows;
+    for (const auto& r : table.firewoodData) rows.push_back(r.array_pattern);
+    return rows;
+  }
+  static void UseFirewoodRow(const std::vector<int32_t>& row) {
+    auto table = std::make_unique<MasterData_FirewoodData>();
+    table->firewoodData.push_back({1, row});
+    MasterDataManager::instance()->Set(std::move(table));
+  }
+  // How far the finger moves this frame to bring the blade over the
+  // highest block still standing (narrow blocks off the middle need it).
+  static float SteerTo(FirewoodSlashGame* game) {
+    const MeshCombineObject* next = nullptr;
+    for (const auto& g : game->firewoods())
+      for (const auto& block : g->_mesh_combine_objs)
+        if (!block->IsDefeat() && (!next || block->transform()->position().y > next->transform()->position().y))
+          next = block.get();
+    if (!next) return 0.0f;
+    const eng::Transform* blade = game->_weapon_root.get();
+    const float gap = blade->parent()->InverseTransformPoint(next->transform()->position()).x - blade->localPosition.x;
+    // One full axis moves the blade this far in a frame.
+    const float full = game->_drag_speed * game->_weapon_move_speed * kFrame;
+    const float pixels = float(eng::Screen::width()) / 100.0f;
+    return std::clamp(gap / full, -1.0f, 1.0f) * pixels;
+  }
+
+  eng::Camera* camera = nullptr;
+  MovableStandIn* movable = MakeMovable({0, 0, -6});
+};
+
+// Every row of the designers' table, each in the look the game chooses: a
+// player who steers over the blocks splits them all.
+TEST_F(GeneratedGames, TheFirewoodBladeSplitsEveryLevelOfEveryTableRow) {
+  auto* game = Rent<FirewoodSlashGame>("FirewoodSlashGame");
+  ASSERT_NE(game, nullptr);
+  const auto rows = DesignersFirewoodRows();
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::PrintToString(row));
+    UseFirewoodRow(row);
+    hud()->rates.clear();
+    game->SetUp(movable);
+    SCOPED_TRACE(FirewoodSlashGame::_variants[size_t(game->currentVariant())]);
+    ASSERT_EQ(game->firewoods().size(), row.size()) << "every level of the row was found";
+    size_t blocks = 0;
+    for (const auto& g : game->firewoods()) blocks += g->_mesh_combine_objs.size();
+    Routine run = Co::Run(game->Execute());
+    float finger = 540.0f;
+    ASSERT_TRUE(RunUntilDone(run, 12000, [&] { FrameWithPointer(true, {finger += SteerTo(game), 960}); }))
+        << "the ride ends";
+    EXPECT_TRUE(game->IsAllDefeated()) << "the blade passed through every block";
+    EXPECT_EQ(hud()->rates.size(), blocks);
+    EXPECT_EQ(movable->moves.back().to, game->endPosition());
+    game->TearDown();
+  }
+}
+
+TEST_F(GeneratedGames, AGeneratedDoorCollapsesAlongItsCircles) {
+  auto* game = Rent<ConnectSlashGame>("ConnectSlashGame");
+  ASSERT_NE(game, nullptr);
+  game->SetUp(movable);
+  ConnectSlashDoor* door = game->door(0);
+  ASSERT_NE(door, nullptr);
+  Routine run = Co::Run(game->Execute());
+  ASSERT_TRUE(FramesUntil(
+      [door] { return !door->targets().empty() && door->targets()[0]->gameObject()->activeInHierarchy(); }, 600));
+  ASSERT_GE(door->targets().size(), size_t(door->_min_target_num));
+  EXPECT_GT(door->_cutted_root->childCount(), 1) << "cut ahead of time";
+  for (const auto& t : door->targets()) {
+    FrameWithPointer(true, {540, 900});
+    door->OnEnterTargetPoint(t.get());
+  }
+  ASSERT_TRUE(FramesUntil([game] { return game->currentWaveIndex() == 1; }, 300));
+  EXPECT_FALSE(door->doorModel()->activeSelf());
+  EXPECT_TRUE(door->_cutted_root->gameObject()->activeSelf());
+  EXPECT_NEAR(hud()->total(), door->_coin_rate * float(door->targets().size()), 1e-5f);
+  EXPECT_EQ(ActiveCopies("EffectMoney01"), 1) << "the money burst plays at the door";
+  Co::End(run);
+  game->TearDown();
+}
+
+}  // namespace
+}  // namespace Orvane::finishtest
