@@ -75,12 +75,13 @@ test-tsan: deps
 	@ctest --preset tsan -j $(JOBS)
 
 # Each libFuzzer program for FUZZ_SECONDS (clang); a crash stops the run and
-# leaves its input in build/fuzz/fuzz/crashes/<target>/.
+# leaves its input in build/fuzz/fuzz/crashes/<target>/. The encoded tables
+# are built too: the stream reader starts from them.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= nrbf_reader save_decoder json_table message_table prefab_loader
 fuzz: deps
-	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@cmake --preset fuzz -DORVANE_UNITY=$(UNITY) >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS)) orvane_parameter_bundle
 	@for t in $(FUZZ_TARGETS); do fuzz/run.sh $$t $(FUZZ_SECONDS) build/fuzz || exit 1; done
 
 # SOAK_STAGES autoplayed stages, headless, with random seeds (scripts/soak).
