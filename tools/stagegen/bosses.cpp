@@ -259,6 +259,8 @@ void WriteBosses(Library& lib, const std::vector<StageRow>& rows, const PoolFn& 
   lib.Write("Controllers/Boss.controller.json", BossAnimatorController());
   lib.Write("Prefabs/Boss/EffectSportsBall00.prefab.json", SportsBallEffect());
   pool("EffectSportsBall00", true);
+  // The fight's gauges on the screen (authored with the other boss canvases).
+  pool(Orvane::BossCore::kGaugePoolName, false);
 
   // What the cut-in announces: a model for every boss stage, by table index.
   eng::Json datas = eng::Json::array();

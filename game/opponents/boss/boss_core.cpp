@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "game/frame/util/extend_method_scene_object.h"
 #include "game/opponents/boss/boss_controller.h"
@@ -24,6 +25,7 @@ void BossCore::SetUp() {
     return;
   }
   _ctrl = ctrl;
+  _RentGauges();
   ctrl->gameObject()->SetActive(true);
   eng::Transform* root = _boss_root ? _boss_root.get() : transform();
   ctrl->transform()->SetParent(root, false);
@@ -37,6 +39,37 @@ void BossCore::TearDown() {
   StagePool::Return(ctrl);
   ExtendMethodSceneObject::ResetTransform(ctrl->transform());
   _ctrl.reset();
+  _ReturnGauges();
+}
+
+void BossCore::_RentGauges() {
+  // A stage template cannot point into the in-game screen, so a boss whose
+  // data names no gauges shows the shared ones; the controller hides them
+  // until they are wanted.
+  if (_data.hpGauge && _data.tapGauge) return;
+  eng::GameObject* canvas = StagePool::Rent(kGaugePoolName);
+  if (!canvas) {
+    eng::Log::Debug("{}: no gauges \"{}\" in the pool; the fight shows none", gameObject()->name(), kGaugePoolName);
+    return;
+  }
+  _gauge_canvas = canvas;
+  canvas->SetActive(true);
+  auto gauge = [canvas](const char* name) -> Item_HPGauge* {
+    eng::Transform* t = canvas->transform()->Find(name);
+    return t ? t->GetComponent<Item_HPGauge>() : nullptr;
+  };
+  if (!_data.hpGauge) _data.hpGauge = gauge("HPGauge");
+  if (!_data.tapGauge) _data.tapGauge = gauge("TapGauge");
+}
+
+void BossCore::_ReturnGauges() {
+  eng::GameObject* canvas = _gauge_canvas.get();
+  if (!canvas) return;
+  // Forget only what was lent, so an authored gauge stays.
+  for (eng::Ref<Item_HPGauge>* g : {&_data.hpGauge, &_data.tapGauge})
+    if (const Item_HPGauge* gauge = g->get(); gauge && gauge->transform()->IsChildOf(canvas->transform())) g->reset();
+  StagePool::Return(canvas);
+  _gauge_canvas.reset();
 }
 
 Routine BossCore::ShootReadyReaction() {

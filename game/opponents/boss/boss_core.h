@@ -58,6 +58,9 @@ class BossCore : public eng::Component {
 
   // The pool name of a kind's controller: "Boss" + kind as two digits.
   static std::string ControllerName(eBossKind kind);
+  // The screen gauges a boss takes when its data names none: a canvas with
+  // the children "HPGauge" and "TapGauge".
+  static constexpr const char* kGaugePoolName = "Canvas_BossGauge";
 
   void SetUp();
   void TearDown();
@@ -72,7 +75,11 @@ class BossCore : public eng::Component {
   bool ReceivesUpdates() const override { return false; }
 
  private:
+  void _RentGauges();
+  void _ReturnGauges();
+
   eng::Ref<BossController> _ctrl;
+  eng::Ref<eng::GameObject> _gauge_canvas;
 };
 
 }  // namespace Orvane

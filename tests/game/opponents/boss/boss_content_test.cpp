@@ -20,6 +20,7 @@
 #include "game/opponents/boss/stab_boss_controller.h"
 #include "game/opponents/boss/stage_boss.h"
 #include "game/opponents/boss/summons_boss_controller.h"
+#include "game/ui/tween/tween_utility.h"
 #include "tests/game/opponents/boss/boss_world.h"
 
 namespace Orvane::bosstest {
@@ -149,6 +150,42 @@ TEST_F(BossContent, BossStagesHoldTheBossInTheirLastWave) {
     EXPECT_EQ(stage->boss()->transform()->parent(), last->transform());
     EXPECT_GT(last->_max_defeat_num, 1) << "the weapons and the body's first cut";
   }
+}
+
+TEST_F(BossContent, ABossWithoutGaugesShowsTheSharedOnesAndGivesThemBack) {
+  PoolContent({BossCore::kGaugePoolName}, false);
+  PoolController(eBossKind::ObstacleSplash, "Orvane.ParringBossController");
+  PoolModel(0, false);
+  BossCore* c = MakeCore(eBossKind::ObstacleSplash);
+  c->_data.hpGauge.reset();
+  c->_data.tapGauge.reset();
+  c->SetUp();
+  BossController* boss = Controller();
+  ASSERT_NE(boss, nullptr);
+  Item_HPGauge* hp = boss->hpGauge();
+  Item_HPGauge* tap = boss->tapGauge();
+  ASSERT_NE(hp, nullptr);
+  ASSERT_NE(tap, nullptr);
+  EXPECT_NE(hp, tap);
+  eng::GameObject* canvas = hp->transform()->parent()->gameObject();
+  EXPECT_EQ(canvas->name().rfind(BossCore::kGaugePoolName, 0), 0u);
+  EXPECT_TRUE(canvas->activeSelf());
+  EXPECT_FALSE(hp->gameObject()->activeSelf()) << "hidden until the boss falters";
+  EXPECT_FALSE(tap->gameObject()->activeSelf()) << "hidden until the duel";
+  EXPECT_FLOAT_EQ(tap->_front_gauge->fillAmount, 0.5f);
+  // The duel hides the gauge's body (its second child) while the prompt plays.
+  ASSERT_GT(tap->transform()->childCount(), 1);
+  EXPECT_NE(tap->transform()->GetChild(1)->Find("Frame/Back/Front"), nullptr);
+  tap->gameObject()->SetActive(true);
+  const TweenArray tweens = TweenUtility::GetTweens(tap->transform());
+  for (const char* group : {"slash_in", "slash_out"})
+    EXPECT_TRUE(std::any_of(tweens.begin(), tweens.end(), [group](const eng::Ref<Tween>& t) {
+      return t && t->_group_name == group;
+    })) << group;
+  c->TearDown();
+  EXPECT_FALSE(canvas->activeSelf());
+  EXPECT_FALSE(c->_data.hpGauge) << "a lent gauge is not kept in the data";
+  EXPECT_FALSE(c->_data.tapGauge);
 }
 
 TEST_F(BossContent, TheCutInAndItsMenuLoad) {

@@ -35,6 +35,8 @@ TEST_P(BossKinds, IsFoughtAndBeatenWithoutTheCharacterBeingHit) {
   const Kind& k = GetParam();
   PoolContent({BossCore::ControllerName(k.kind), BossModel::TemplateName(0, eStageType::Boss)}, false);
   PoolContent({"EffectSportsBall00"});
+  PoolContent({BossCore::kGaugePoolName}, false);
+  sharedGauges = true;
   StageBoss* stage = Build(k.kind, k.weapon);
   BossController* boss = Controller();
   ASSERT_NE(boss, nullptr);
@@ -43,6 +45,7 @@ TEST_P(BossKinds, IsFoughtAndBeatenWithoutTheCharacterBeingHit) {
   auto* hud = StagePool::Rent<stagetest::TestHud>(IInGameHud::kPoolName);
   const int32_t full = stage->player()->gameOver()->currentHP();
 
+  ASSERT_NE(boss->hpGauge(), nullptr) << "the shared gauges";
   const Outcome out = Fight(stage);
   EXPECT_TRUE(out.sawWeaponMode) << "the boss attacked";
   EXPECT_TRUE(out.sawBossMode) << "the boss faltered";
@@ -52,6 +55,8 @@ TEST_P(BossKinds, IsFoughtAndBeatenWithoutTheCharacterBeingHit) {
   ASSERT_FALSE(hud->hitNums.empty());
   EXPECT_EQ(hud->hitNums.back(), BossController::BOSS_HP_MAX);
   EXPECT_EQ(PlayData::System().bossDefeatNum, 1);
+  EXPECT_FLOAT_EQ(boss->hpGauge()->_front_gauge->fillAmount, 0.0f);
+  EXPECT_FALSE(boss->hpGauge()->gameObject()->activeSelf()) << "put away after the finale";
   if (k.kind == eBossKind::ObstacleSplash) {
     EXPECT_GT(out.taps, 0) << "the duel was tapped through";
   }

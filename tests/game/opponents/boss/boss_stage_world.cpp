@@ -58,6 +58,10 @@ StageBoss* BossStageWorld::Build(eBossKind kind, BossCore::eWeaponKind weapon) {
   c->_data.moveSenderPoint.Pos = {0, 0, 9};
   c->_data.attackSenderPoint.Pos = {0, 0, 3};
   s->_enemy_boss = c;
+  if (sharedGauges) {
+    c->_data.hpGauge.reset();
+    c->_data.tapGauge.reset();
+  }
   root->SetActive(true);
   s->SetUp();
   if (auto* slasher = dynamic_cast<Slasher*>(s->player()->slasher()))
@@ -98,8 +102,9 @@ eng::Vector2 BossStageWorld::Screen(eng::Vector3 world) const {
 
 bool BossStageWorld::DuelRunning() const {
   const auto* duel = dynamic_cast<const ParringBossController*>(Controller());
-  return duel && StageObjectBase::SlowMode == eSlowMode::BossWeapon && duel->counter() > 0.0f && tapGauge &&
-         tapGauge->gameObject()->activeSelf();
+  const Item_HPGauge* gauge = duel ? duel->tapGauge() : nullptr;
+  return gauge && StageObjectBase::SlowMode == eSlowMode::BossWeapon && duel->counter() > 0.0f &&
+         gauge->gameObject()->activeSelf();
 }
 
 eng::Collider* BossStageWorld::Target() const {

@@ -47,6 +47,8 @@ class BossStageWorld : public BossWorld {
 
   eng::Camera* camera = nullptr;
   int strokes = 0;
+  // The boss takes the pooled screen gauges instead of the world's.
+  bool sharedGauges = false;
 };
 
 }  // namespace Orvane::bosstest
