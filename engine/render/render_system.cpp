@@ -189,7 +189,9 @@ RenderSystem& RenderSystem::Install(World& world) {
   RenderSystem& r = world.service<RenderSystem>();
   if (!r.systemId_) {
     r.world_ = &world;
-    r.systemId_ = world.AddSystem(FramePhase::Render, [&r, &world] { r.RenderFrame(world); });
+    r.systemId_ = world.AddSystem(FramePhase::Render, [&r, &world] {
+      if (r.everyFrame_) r.RenderFrame(world);
+    });
   }
   return r;
 }
@@ -452,6 +454,12 @@ void RenderSystem::RenderFrame(World& world) {
   }
   im.BindVao(0);
   // A GL error means a bug here or a driver gap: say so once per kind, not every frame.
+#if defined(__EMSCRIPTEN__)
+  // In a browser the question waits for the GPU to finish everything asked
+  // so far (most of a frame's time in software WebGL): asked now and then.
+  static unsigned asked = 0;
+  if (asked++ % 600 != 0) return;
+#endif
   if (GLenum err = glGetError(); err != GL_NO_ERROR && im.reportedErrors.insert(err).second)
     Log::Warning("renderer: GL error 0x{:04x} during a frame", unsigned(err));
 }

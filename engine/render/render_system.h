@@ -52,6 +52,10 @@ class RenderSystem {
 
   // Draws the world's cameras now (the Render phase calls this).
   void RenderFrame(World& world);
+  // Off: the Render phase draws nothing and frames are drawn only by
+  // RenderFrame, for offscreen checks that look at a few frames of a long
+  // simulated play (software rasterising every frame costs minutes).
+  void SetRendersEveryFrame(bool on) { everyFrame_ = on; }
 
   const RenderStats& stats() const { return stats_; }
   // False once the GL programs failed to build (logged); nothing is drawn then.
@@ -62,6 +66,7 @@ class RenderSystem {
   std::unique_ptr<Impl> impl_;
   World* world_ = nullptr;
   int systemId_ = 0;
+  bool everyFrame_ = true;
   uint32_t framebuffer_ = 0;
   int width_ = 0, height_ = 0;
   RenderStats stats_;

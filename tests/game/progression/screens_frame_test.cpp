@@ -65,6 +65,8 @@ class ScreensFrameTest : public ProgressionTest {
                           "MasterData_ChestRoom", "MasterData_ChestRoomReward", "MasterData_ParameterLoginBonus"})
       LoadTable(*FindMasterTable(t));
     renderer = &eng::RenderSystem::Install(world);
+    // Only the checked frames are drawn: the play between them is simulated.
+    renderer->SetRendersEveryFrame(false);
     target = std::make_unique<eng::OffscreenTarget>(kW, kH, 4);
     ASSERT_TRUE(target->ok());
     renderer->SetTarget(target->framebuffer(), kW, kH);
@@ -76,6 +78,7 @@ class ScreensFrameTest : public ProgressionTest {
   // Writes the frame and checks it.
   void Snap(const char* file, std::initializer_list<Probe> probes) {
     world.Frame(kFrame);
+    renderer->RenderFrame(world);
     auto px = target->ReadPixels();
     ASSERT_TRUE(px);
     const std::filesystem::path dir = std::filesystem::path(ORVANE_FRAMES_DIR) / "progression";

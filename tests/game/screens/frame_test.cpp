@@ -50,6 +50,8 @@ class FrameTest : public ScreensTest {
     ScreensTest::SetUp();
     if (!UseStageContent()) GTEST_SKIP() << "no generated stage content";
     renderer = &eng::RenderSystem::Install(world);
+    // Only the checked frames are drawn: the play between them is simulated.
+    renderer->SetRendersEveryFrame(false);
     target = std::make_unique<eng::OffscreenTarget>(W, H, 4);
     ASSERT_TRUE(target->ok());
     renderer->SetTarget(target->framebuffer(), W, H);
@@ -66,6 +68,7 @@ class FrameTest : public ScreensTest {
   }
   // Writes the frame and checks the probes; returns the pixels.
   std::shared_ptr<eng::Texture> Check(const char* file, std::initializer_list<Probe> probes) {
+    renderer->RenderFrame(world);
     auto px = target->ReadPixels();
     EXPECT_TRUE(px);
     if (!px) return px;
