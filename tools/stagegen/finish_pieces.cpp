@@ -219,21 +219,26 @@ eng::GameObject* UiChild(eng::GameObject* parent, const std::string& name, eng::
   return g;
 }
 
-// Where a pattern's six circles sit on the door, in canvas units around its middle.
+// The circles' size, in canvas units; the places of a pattern are further
+// apart than that, so that no circle covers another.
+constexpr float kCircleSize = 44.0f;
+
+// Where a pattern's six circles sit on the door, in canvas units around its
+// middle, in the order a line would take them.
 eng::Vector2 LocatorPosition(int pattern, int i) {
-  const float t = float(i) / 5.0f;
-  switch (pattern % 10) {
-    case 0: return {i % 2 ? 55.0f : -55.0f, 100.0f - 200.0f * t};                      // zigzag down
-    case 1: return {70.0f * std::cos(1.2566f * float(i)), 80.0f * std::sin(1.2566f * float(i))};  // ring
-    case 2: return {-70.0f + 140.0f * t, 90.0f - 160.0f * (1.0f - std::fabs(2.0f * t - 1.0f))};    // V
-    case 3: return {-70.0f + 140.0f * t, i % 2 ? -60.0f : 60.0f};                      // W
-    case 4: return {-65.0f + 130.0f * t, -95.0f + 190.0f * t};                          // diagonal
-    case 5: return {i < 3 ? -50.0f : 50.0f, 90.0f - 90.0f * float(i % 3)};              // two columns
-    case 6: return {60.0f * std::sin(6.283f * t), 100.0f - 200.0f * t};                 // S
-    case 7: return {i % 3 == 0 ? 0.0f : i % 3 == 1 ? -65.0f : 65.0f, 90.0f - 55.0f * float(i / 3 * 2 + i % 2)};
-    case 8: return {-70.0f + 28.0f * float(i), 20.0f * float((i * 37) % 7) - 60.0f};    // scattered row
-    default: return {0.0f, 100.0f - 40.0f * float(i)};                                  // straight down
-  }
+  static const float kPlaces[10][6][2] = {
+      {{-55, 105}, {55, 63}, {-55, 21}, {55, -21}, {-55, -63}, {55, -105}},    // zigzag down
+      {{0, 92}, {68, 46}, {68, -46}, {0, -92}, {-68, -46}, {-68, 46}},         // ring
+      {{-85, 100}, {-60, 10}, {-32, -85}, {32, -85}, {60, 10}, {85, 100}},     // V
+      {{-85, 60}, {-51, -60}, {-17, 60}, {17, -60}, {51, 60}, {85, -60}},      // W
+      {{-85, -105}, {-51, -63}, {-17, -21}, {17, 21}, {51, 63}, {85, 105}},    // diagonal
+      {{-50, 95}, {-50, 0}, {-50, -95}, {50, 95}, {50, 0}, {50, -95}},         // two columns
+      {{60, 100}, {-40, 95}, {-60, 30}, {55, -25}, {55, -95}, {-50, -100}},    // S
+      {{0, 90}, {-65, 35}, {65, 90}, {0, -75}, {-65, -20}, {65, -75}},         // arrow
+      {{-80, -60}, {-30, 40}, {20, -30}, {70, 70}, {45, -100}, {-55, 100}},    // scattered
+      {{-20, 105}, {20, 63}, {-20, 21}, {20, -21}, {-20, -63}, {20, -105}}};  // stitched down the middle
+  const float* p = kPlaces[(pattern % 10 + 10) % 10][(i % 6 + 6) % 6];
+  return {p[0], p[1]};
 }
 
 const char* const kDoorLooks[3] = {"Wood", "Chest", "Vault"};
@@ -311,17 +316,21 @@ eng::Json DoorDoc(Library& lib, int look, int pattern) {
   canvasObject->transform()->SetParent(root->transform(), false);
   canvasObject->transform()->localPosition = {0, 1.3f, front};
   canvasObject->transform()->localScale = Vector3(0.01f);
-  dynamic_cast<eng::RectTransform*>(canvasObject->transform())->sizeDelta = {220, 260};
+  // A rectangle's x and y come from its anchored position (its parent has
+  // no rectangle, so that is the door's own space).
+  auto* canvasRect = dynamic_cast<eng::RectTransform*>(canvasObject->transform());
+  canvasRect->anchoredPosition = {0, 1.3f};
+  canvasRect->sizeDelta = {220, 260};
   auto* canvas = canvasObject->AddComponent<eng::Canvas>();
   canvas->renderMode = eng::RenderMode::WorldSpace;
   door->_canvas = canvas;
 
-  eng::GameObject* origin = UiChild(canvasObject, "Target", {0, 0}, {50, 50});
+  eng::GameObject* origin = UiChild(canvasObject, "Target", {0, 0}, {kCircleSize, kCircleSize});
   origin->SetActive(false);
   auto* circle = origin->AddComponent<Orvane::RoundedPanel>();
   circle->color = eng::Color(1, 1, 1, 0.92f);
-  circle->_radius = 25.0f;
-  circle->_outline_width = 6.0f;
+  circle->_radius = kCircleSize * 0.5f;
+  circle->_outline_width = 5.0f;
   circle->_outline_color = Hex(0xff6b3d);
   auto* connect = origin->AddComponent<Orvane::ConnectTarget>();
   connect->_self_rt = dynamic_cast<eng::RectTransform*>(origin->transform());

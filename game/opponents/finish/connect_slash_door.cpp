@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -39,7 +40,7 @@ void ConnectSlashDoor::SetUp() {
     if (!locator) continue;
     eng::GameObject* copy = eng::Instantiate(origin->gameObject(), origin->transform()->parent(), false);
     copy->SetActive(false);
-    copy->transform()->setPosition(locator->position());
+    _PlaceOn(copy->transform(), locator);
     auto* target = copy->GetComponent<ConnectTarget>();
     if (!target) continue;
     target->SetUp(this);
@@ -55,6 +56,16 @@ void ConnectSlashDoor::SetUp() {
     cutter->SetUp();
     if (DoorCutter* door = _door_cutter.get()) door->MeshCut(cutter);
   }
+}
+
+void ConnectSlashDoor::_PlaceOn(eng::Transform* t, eng::Transform* locator) {
+  // A door just rented has not been through a canvas pass: bring the
+  // locator's rectangles up to date before reading where it is.
+  if (auto* rect = dynamic_cast<eng::RectTransform*>(locator)) rect->ForceUpdateRectTransforms();
+  t->setPosition(locator->position());
+  // A fresh copy would otherwise take its template's anchored position at
+  // its first canvas pass, and every circle would sit on the template's.
+  if (auto* rect = dynamic_cast<eng::RectTransform*>(t)) rect->AdoptLocalPosition();
 }
 
 void ConnectSlashDoor::TearDown() {

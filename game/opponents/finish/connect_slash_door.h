@@ -57,6 +57,9 @@ class ConnectSlashDoor : public eng::Component {
   eng::GameObject* doorModel() const { return _door_cutter ? _door_cutter->gameObject() : nullptr; }
 
  private:
+  // Puts a circle where a locator is, as the canvas will keep it.
+  static void _PlaceOn(eng::Transform* t, eng::Transform* locator);
+
   std::vector<eng::Ref<ConnectTarget>> _targets;
   bool _is_locked = false;
 };

@@ -99,6 +99,16 @@ TEST_F(ConnectGame, SetUpPlacesHiddenCirclesOnTheDoorsPlaces) {
     EXPECT_TRUE(door->ConnectList.empty());
     EXPECT_EQ(door->_canvas->worldCamera, camera);
   }
+  // Shown and laid out by the canvas, each circle stays on its own place.
+  for (size_t w = 0; w < 2; ++w) game->door(w)->ShowTargets();
+  Frames(2);
+  for (size_t w = 0; w < 2; ++w) {
+    const ConnectSlashDoor* door = game->door(w);
+    for (size_t i = 0; i < 3; ++i)
+      EXPECT_NEAR(glm::length(door->targets()[i]->position() - door->_target_locators[i]->position()), 0.0f, 1e-4f)
+          << "door " << w << " circle " << i;
+    EXPECT_GT(door->targets()[0]->position().y, door->transform()->position().y + 0.5f) << "up on the door's face";
+  }
   ASSERT_NE(game->lineRenderer(), nullptr);
   EXPECT_EQ(game->lineRenderer()->gameObject()->name(), "LineRendererObject");
   EXPECT_EQ(game->lineRenderer()->gameObject()->layer(), int(GameSettings::eLayer::Model));

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "game/cutting/cut_target.h"
@@ -173,8 +174,19 @@ TEST_F(FinishContent, EveryDoorHasPlacesACircleAndAPreCutter) {
       ASSERT_NE(door, nullptr);
       EXPECT_GT(int32_t(door->_target_locators.size()), door->_min_target_num)
           << "room for more circles than the minimum";
-      for (const auto& l : door->_target_locators) EXPECT_NE(l.get(), nullptr);
       ASSERT_NE(door->_target_origin.get(), nullptr);
+      // No circle may cover another, or the finger could not take them one by one.
+      const auto* circle = dynamic_cast<const eng::RectTransform*>(door->_target_origin->transform());
+      ASSERT_NE(circle, nullptr);
+      for (size_t i = 0; i < door->_target_locators.size(); ++i) {
+        const auto* a = dynamic_cast<const eng::RectTransform*>(door->_target_locators[i].get());
+        ASSERT_NE(a, nullptr);
+        for (size_t j = i + 1; j < door->_target_locators.size(); ++j) {
+          const auto* b = dynamic_cast<const eng::RectTransform*>(door->_target_locators[j].get());
+          EXPECT_GE(glm::length(a->anchoredPosition - b->anchoredPosition), circle->sizeDelta.x)
+              << "places " << i << " and " << j;
+        }
+      }
       EXPECT_NE(door->_target_origin->_image.get(), nullptr);
       ASSERT_NE(door->_canvas.get(), nullptr);
       EXPECT_EQ(door->_canvas->renderMode, eng::RenderMode::WorldSpace);

@@ -233,7 +233,9 @@ eng::GameObject* FinishWorld::DoorTemplate(const std::string& name, int locators
   canvas->transform()->SetParent(root->transform(), false);
   canvas->transform()->localPosition = {0, 1.3f, -0.12f};
   canvas->transform()->localScale = eng::Vector3(0.01f);
-  dynamic_cast<eng::RectTransform*>(canvas->transform())->sizeDelta = {200, 260};
+  auto* canvasRect = dynamic_cast<eng::RectTransform*>(canvas->transform());
+  canvasRect->anchoredPosition = {0, 1.3f};
+  canvasRect->sizeDelta = {200, 260};
   auto* c = canvas->AddComponent<eng::Canvas>();
   c->renderMode = eng::RenderMode::WorldSpace;
   door->_canvas = c;
