@@ -33,10 +33,14 @@ Routine InitializeRentedMenu(const char* name, MenuBase** out) {
     co_return;
   }
   eng::Ref<eng::GameObject> object(g);
+  eng::Ref<MenuBase> ref(menu);
   g->SetActive(true);
   co_yield menu->Initialize();
-  // A menu that opened itself while it was set up stays as it is.
-  if (eng::GameObject* o = object.get(); o && !menu->isOpen()) o->SetActive(false);
+  // Every menu starts closed: a screen left switched on would count as open,
+  // and opening it later would do nothing. One that began opening while it
+  // was set up stays as it is.
+  MenuBase* m = ref.get();
+  if (eng::GameObject* o = object.get(); o && m && !Co::IsRun(m->opening())) o->SetActive(false);
 }
 
 Routine Part_Main::_InitializeMenu(const char* name) {

@@ -26,6 +26,8 @@
 #include "game/stage/slow_objects_holder.h"
 #include "game/stage/stage_object_base.h"
 #include "game/stage/stage_services.h"
+#include "game/startup/autoplay/boss_strokes.h"
+#include "game/startup/autoplay/finish_strokes.h"
 
 namespace Orvane {
 
@@ -128,6 +130,8 @@ void AutoPlayer::Step(eng::World& world) {
         _start_hp = player && player->gameOver() ? player->gameOver()->currentHP() : 0;
         _recorded = false;
         _gave_up = false;
+        _strokes.clear();
+        _strokes_phase = -1;
         _progress_frame = _frame;
         break;
       }
@@ -149,7 +153,7 @@ void AutoPlayer::Step(eng::World& world) {
     case ePhase::StartUp: break;
   }
   if (!_finished && _phase != ePhase::Playing && _frame - _progress_frame > menu_frames)
-    _Finish("the game stayed away from the title between stages");
+    _Finish("the game stayed away from the title between stages (open: " + _OpenMenus() + ")");
 }
 
 void AutoPlayer::_OnTitle(Menu_Title& title, Menu_InGame& hud) {
@@ -205,15 +209,23 @@ void AutoPlayer::_OnPlaying(Menu_InGame& hud, Menu_Result* result) {
     }
   }
   if (!stage) return;
+  // Each phase of a stage (a wave, a boss's falter) gives every target its
+  // strokes afresh.
+  const int32_t phase_key = stage->CurrentWave() * 16 + int32_t(StageObjectBase::SlowMode) + 1;
+  if (phase_key != _strokes_phase) {
+    _strokes_phase = phase_key;
+    _strokes.clear();
+  }
   if ((_frame - _stage_start_frame) % 30 == 1) WaitForEveryCut();
   if (hud.isEnableFeverButton() && stage->IsWavePlaying && hud._fever_button) _Press(hud._fever_button.get());
   if (_pointer.empty()) _Stroke(hud);
 }
 
-std::optional<eng::Vector3> AutoPlayer::_PickTarget(const eng::Camera& camera) const {
+std::optional<eng::Vector3> AutoPlayer::_PickTarget(const eng::Camera& camera) {
   const bool finish = StageObjectBase::SlowMode == eSlowMode::None;
   std::optional<eng::Vector3> best;
-  float best_distance = 0;
+  float best_score = 0;
+  eng::ObjectId best_id{};
   const eng::Vector3 eye = camera.transform()->position();
   SlowObjectsHolder::instance()->ForEach([&](ISlowable& s) {
     auto* d = dynamic_cast<IDefeatable*>(&s);
@@ -221,20 +233,39 @@ std::optional<eng::Vector3> AutoPlayer::_PickTarget(const eng::Camera& camera) c
     if (!d || !c || d->IsDefeated() || !c->gameObject()->activeInHierarchy()) return;
     // Outside slow motion only the finish games' pieces are fair game.
     if (finish && d->IsDefeatObject()) return;
+    if (!d->CanSlash()) return;
     const eng::Collider* col = d->Collider();
-    if (!col || !col->gameObject()->activeInHierarchy()) return;
+    if (!col || !col->enabled() || !col->gameObject()->activeInHierarchy()) return;
+    // Something struck again and again without falling (a gimmick that wants
+    // another stroke, a piece behind another) is left for what else is there.
+    if (_StrokesAt(c->id()) >= kStrokesPerTarget) return;
     const eng::Vector3 centre = col->bounds().center;
     const eng::Vector3 screen = camera.WorldToScreenPoint(centre);
     if (screen.z <= 0.3f || screen.x < 0 || screen.y < 0 || screen.x > float(eng::Screen::width()) ||
         screen.y > float(eng::Screen::height()))
       return;
-    const float distance = glm::length(centre - eye);
-    if (!best || distance < best_distance) {
+    // Nearest first; in slow motion what counts for the wave comes before
+    // decoration.
+    float score = glm::length(centre - eye);
+    if (!finish && !d->IsDefeatObject()) score += 1000.0f;
+    if (!best || score < best_score) {
       best = screen;
-      best_distance = distance;
+      best_score = score;
+      best_id = c->id();
     }
   });
+  if (best) {
+    auto it = std::find_if(_strokes.begin(), _strokes.end(), [&](const auto& e) { return e.first == best_id; });
+    if (it == _strokes.end()) _strokes.emplace_back(best_id, 1);
+    else ++it->second;
+  }
   return best;
+}
+
+int AutoPlayer::_StrokesAt(eng::ObjectId id) const {
+  for (const auto& e : _strokes)
+    if (e.first == id) return e.second;
+  return 0;
 }
 
 void AutoPlayer::_Stroke(Menu_InGame& hud) {
@@ -244,6 +275,63 @@ void AutoPlayer::_Stroke(Menu_InGame& hud) {
   if (!slow && !stage->IsPlayingFinishGame()) return;
   const eng::Camera* camera = StageServices::GetCamera("MainCamera");
   if (!camera) return;
+  if (float steer = 0; FinishStrokes::FirewoodSteer(*stage, steer)) {
+    // The firewood game: the finger stays down and slides sideways, back to
+    // the middle when it nears an edge (a jump the blade hardly feels).
+    const float w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    eng::Vector2 at = eng::World::current().input().button[0] ? eng::Vector2(eng::World::current().input().mousePosition)
+                                                               : eng::Vector2(w * 0.5f, h * 0.5f);
+    at.x += steer * w * 0.02f;
+    if (at.x < w * 0.2f || at.x > w * 0.8f) at.x = w * 0.5f;
+    _pointer.push_back({true, at});
+    return;
+  }
+  if (stage->IsPlayingFinishGame()) {
+    // The connect game: press on the first circle and draw through the rest
+    // without lifting, a few frames between two circles.
+    const std::vector<eng::Vector2> path = FinishStrokes::ConnectPath(*stage, *camera);
+    if (!path.empty()) {
+      _pointer.push_back({true, path.front()});
+      for (size_t i = 1; i < path.size(); ++i)
+        for (int k = 1; k <= 4; ++k) _pointer.push_back({true, path[i - 1] + (path[i] - path[i - 1]) * (float(k) / 4.0f)});
+      _pointer.push_back({true, path.back()});
+      _pointer.push_back({false, path.back()});
+      return;
+    }
+  }
+  // The character takes strokes only with its sword in hand and still.
+  const Player* player = stage->player();
+  if (player && player->state() != Player::eState::None) return;
+  if (BossStrokes::DuelRunning()) {
+    const eng::Vector2 middle(float(eng::Screen::width()) * 0.5f, float(eng::Screen::height()) * 0.5f);
+    _pointer.push_back({true, middle});
+    _pointer.push_back({false, middle});
+    return;
+  }
+  if (const eng::Collider* weapon = BossStrokes::WeaponTarget(camera->transform()->position())) {
+    const eng::Vector3 s = camera->WorldToScreenPoint(weapon->bounds().center);
+    const eng::Vector2 centre(s.x, s.y);
+    const float reach = float(eng::Screen::width()) * 0.12f;
+    std::uniform_real_distribution<float> angle(-0.8f, 0.8f);
+    const float a = angle(_random);
+    const eng::Vector2 along(std::cos(a) * reach, std::sin(a) * reach);
+    _Swipe(centre - along, centre, centre + along);
+    return;
+  }
+  if (const eng::Collider* body = BossStrokes::BodyTarget()) {
+    // The faltering boss: long strokes through its largest piece, each at a
+    // new angle, so that every cut leaves pieces for the next.
+    std::uniform_real_distribution<float> angle(0.0f, 3.1416f);
+    const float a = angle(_random);
+    const eng::Vector3 c = body->bounds().center;
+    const eng::Vector3 d(std::cos(a) * 1.2f, std::sin(a) * 0.7f, 0);
+    const auto screen = [&](eng::Vector3 p) {
+      const eng::Vector3 s = camera->WorldToScreenPoint(p);
+      return eng::Vector2(s.x, s.y);
+    };
+    _Swipe(screen(c - d), screen(c), screen(c + d));
+    return;
+  }
   const std::optional<eng::Vector3> target = _PickTarget(*camera);
   if (!target) return;
   // A short stroke straight through the target at an angle of the bot's choosing.
@@ -252,34 +340,61 @@ void AutoPlayer::_Stroke(Menu_InGame& hud) {
   const float reach = float(eng::Screen::width()) * 0.09f;
   const eng::Vector2 centre(target->x, target->y);
   const eng::Vector2 along(std::cos(a) * reach, std::sin(a) * reach);
-  _pointer.push_back({true, centre - along});
-  _pointer.push_back({true, centre});
-  _pointer.push_back({true, centre + along});
-  _pointer.push_back({false, centre + along});
+  _Swipe(centre - along, centre, centre + along);
+}
+
+void AutoPlayer::_Swipe(eng::Vector2 from, eng::Vector2 through, eng::Vector2 to) {
+  _pointer.push_back({true, from});
+  _pointer.push_back({true, through});
+  _pointer.push_back({true, to});
+  _pointer.push_back({false, to});
+}
+
+std::string AutoPlayer::_OpenMenus() {
+  std::string names;
+  for (eng::GameObject* g : eng::World::current().objects()) {
+    if (!g || !g->activeInHierarchy()) continue;
+    const MenuBase* menu = g->GetComponent<MenuBase>();
+    if (!menu || !menu->isOpen()) continue;
+    if (!names.empty()) names += ", ";
+    names += StripCloneSuffixes(g->name());
+    if (menu->IsBlockInput()) names += " (busy)";
+  }
+  return names.empty() ? "none" : names;
 }
 
 void AutoPlayer::_OnMenus() {
-  MenuBase* open = nullptr;
+  // Every dialog up now; one shown over another (the fill box over the
+  // result) is tried before the one beneath, which does not take taps then.
+  std::vector<MenuBase*> open;
+  bool busy = false;
   for (eng::GameObject* g : eng::World::current().objects()) {
     if (!g || !g->activeInHierarchy()) continue;
     MenuBase* menu = g->GetComponent<MenuBase>();
-    if (!menu || !menu->isOpenWithoutClosing() || menu->IsBlockInput()) continue;
+    if (!menu || !menu->isOpenWithoutClosing()) continue;
     const std::string name = StripCloneSuffixes(g->name());
     if (std::find(kNotDialogs.begin(), kNotDialogs.end(), name) != kNotDialogs.end()) continue;
-    open = menu;
-    break;
+    busy = busy || menu->IsBlockInput();
+    if (dynamic_cast<Menu_Result*>(menu)) open.push_back(menu);
+    else open.insert(open.begin(), menu);
   }
-  if (!open) {
+  if (open.empty()) {
     _waiting_menu.reset();
     return;
   }
-  if (_waiting_menu.get() != open) {
-    _waiting_menu = open;
+  // A dialog still opening counts as there (the title is not tapped behind
+  // it), but is read only once it takes taps.
+  if (_waiting_menu.get() != open.front() || busy) {
+    _waiting_menu = open.front();
     _waiting_since = _frame;
     return;
   }
   if (_frame - _waiting_since < _options.readFrames) return;
-  if (_TapDialog(*open)) _waiting_since = _frame;
+  for (MenuBase* menu : open)
+    if (_TapDialog(*menu)) {
+      _waiting_since = _frame;
+      return;
+    }
 }
 
 bool AutoPlayer::_TapDialog(MenuBase& menu) {

@@ -74,11 +74,18 @@ class AutoPlayer {
   void _OnTitle(Menu_Title& title, Menu_InGame& hud);
   void _OnPlaying(Menu_InGame& hud, Menu_Result* result);
   void _OnMenus();
+  // The screens open now, for the reason a run stopped.
+  static std::string _OpenMenus();
   void _Stroke(Menu_InGame& hud);
+  // Pressed at `from`, through `through` to `to`, lifted there: one frame a point.
+  void _Swipe(eng::Vector2 from, eng::Vector2 through, eng::Vector2 to);
   void _Finish(const std::string& why);
   void _Press(eng::Button* button);
   bool _TapDialog(MenuBase& menu);
-  std::optional<eng::Vector3> _PickTarget(const eng::Camera& camera) const;
+  std::optional<eng::Vector3> _PickTarget(const eng::Camera& camera);
+  int _StrokesAt(eng::ObjectId id) const;
+
+  static constexpr int kStrokesPerTarget = 3;
 
   AutoPlayOptions _options;
   std::mt19937 _random;
@@ -99,6 +106,9 @@ class AutoPlayer {
     eng::Vector2 at;
   };
   std::deque<PointerStep> _pointer;
+  // The strokes made at each target of this stage.
+  std::vector<std::pair<eng::ObjectId, int>> _strokes;
+  int32_t _strokes_phase = -1;
   // The screen that has been waiting for a tap, and since when.
   eng::Ref<MenuBase> _waiting_menu;
   int64_t _waiting_since = 0;
