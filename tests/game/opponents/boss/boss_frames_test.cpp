@@ -1,0 +1,139 @@
+// The bosses as a player sees them, drawn offscreen and written as PNG files
+// (under the build's test-frames/boss): every world's middle boss and boss
+// side by side, and a boss faltering under its hit-point bar. The checks
+// look for what must be visible.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/assets/assets.h"
+#include "engine/core/prefab.h"
+#include "engine/render/light.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/render_system.h"
+#include "game/frame/routine/co.h"
+#include "tests/game/opponents/boss/boss_world.h"
+
+namespace Orvane::bosstest {
+namespace {
+
+namespace fs = std::filesystem;
+
+eng::OffscreenContext* Context(std::string* why) {
+  static std::string reason;
+  static std::unique_ptr<eng::OffscreenContext> ctx = eng::OffscreenContext::Create(&reason);
+  *why = reason;
+  return ctx.get();
+}
+
+constexpr int kWidth = 540, kHeight = 960;
+
+class BossFrames : public BossWorld {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Boss/Boss00.prefab.json"))
+      GTEST_SKIP() << "the generated content was not built";
+    std::string why;
+    if (!Context(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
+    renderer = &eng::RenderSystem::Install(world);
+    target = std::make_unique<eng::OffscreenTarget>(kWidth, kHeight, 4);
+    ASSERT_TRUE(target->ok());
+    renderer->SetTarget(target->framebuffer(), kWidth, kHeight);
+    world.screen().width = kWidth;
+    world.screen().height = kHeight;
+    camera = MakeMainCamera({0, 2.4f, -9.0f});
+    camera->fieldOfView = 50;
+    eng::GameObject::Create("Sun")->AddComponent<eng::Light>()->transform()->setEulerAngles({50, -30, 0});
+  }
+  std::shared_ptr<eng::Texture> Save(const std::string& file) {
+    const fs::path dir = fs::path(ORVANE_FRAMES_DIR) / "boss";
+    fs::create_directories(dir);
+    const std::string png = (dir / file).string();
+    target->SavePNG(png);
+    std::fprintf(stderr, "frame written to %s\n", png.c_str());
+    return target->ReadPixels();
+  }
+  // Pixels (from the bottom left) that differ from the empty scene's corner.
+  static int Drawn(const eng::Texture& px, int x0, int y0, int x1, int y1) {
+    const eng::Color32 bg = px.GetPixel32(2, 2);
+    int n = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, kHeight); ++y)
+      for (int x = std::max(x0, 0); x < std::min(x1, kWidth); ++x) {
+        const eng::Color32 c = px.GetPixel32(x, y);
+        n += (std::abs(int(c.r) - bg.r) + std::abs(int(c.g) - bg.g) + std::abs(int(c.b) - bg.b)) > 40 ? 1 : 0;
+      }
+    return n;
+  }
+  eng::Vector2 Pixel(eng::Vector3 p) const {
+    const eng::Vector3 s = camera->WorldToViewportPoint(p);
+    return {s.x * kWidth, s.y * kHeight};
+  }
+
+  eng::Camera* camera = nullptr;
+  eng::RenderSystem* renderer = nullptr;
+  std::unique_ptr<eng::OffscreenTarget> target;
+};
+
+TEST_F(BossFrames, EveryWorldsMiddleBossAndBossStandSideBySide) {
+  camera->transform()->setPosition({0, 2.2f, -14.0f});
+  for (int w = 0; w < int(eWorldId::Max); ++w) {
+    SCOPED_TRACE(fmt::format("world {}", w));
+    std::vector<eng::Ref<eng::GameObject>> shown;
+    for (eStageType type : {eStageType::MiddleBoss, eStageType::Boss}) {
+      eng::GameObject* t = eng::Assets::current().LoadPrefab(BossModel::TemplateName(w, type));
+      ASSERT_NE(t, nullptr);
+      const eng::Vector3 at(type == eStageType::Boss ? 1.9f : -1.9f, 0, 0);
+      eng::GameObject* g = eng::Instantiate(t, at, eng::Quat::Euler(0, 180, 0));
+      g->SetActive(true);
+      g->GetComponent<BossModel>()->SetUp();
+      // The gun in hand, as the boss stands before the charge.
+      if (eng::Transform* gun = g->GetComponent<BossModel>()->GetParts(BossModel::eParts::Gun))
+        gun->gameObject()->SetActive(true);
+      shown.emplace_back(g);
+    }
+    Frames(3);
+    auto px = Save(fmt::format("bosses_world{}.png", w));
+    for (const auto& g : shown) {
+      const eng::Vector2 c = Pixel(g->transform()->position() + eng::Vector3(0, 1.6f, 0));
+      EXPECT_GT(Drawn(*px, int(c.x) - 40, int(c.y) - 60, int(c.x) + 40, int(c.y) + 60), 4000) << g->name();
+    }
+    for (auto& g : shown)
+      if (g) eng::Destroy(g.get());
+    Frames(1);
+  }
+}
+
+TEST_F(BossFrames, AFalteringBossUnderItsHitPointBar) {
+  PoolContent({BossCore::ControllerName(eBossKind::Normal), BossModel::TemplateName(0, eStageType::Boss),
+               BossCore::kGaugePoolName},
+              false);
+  stageRow().stage_type = eStageType::Boss;
+  BossCore* c = MakeCore(eBossKind::Normal);
+  c->transform()->setPosition({0, 0, 0});
+  c->_data.hpGauge.reset();
+  c->_data.tapGauge.reset();
+  c->SetUp();
+  BossController* boss = Controller();
+  ASSERT_NE(boss, nullptr);
+  Co::Run(boss->FalterReaction());
+  Frames(30);
+  // Two cuts taken: the bar shows 12 of 14.
+  Co::Run(boss->hpGauge()->SetFrontSliderValue(12.0f / 14.0f, true));
+  Frames(2);
+  auto px = Save("boss_falter.png");
+  const eng::Vector2 body = Pixel({0, 1.8f, 0});
+  EXPECT_GT(Drawn(*px, int(body.x) - 60, int(body.y) - 80, int(body.x) + 60, int(body.y) + 80), 12000)
+      << "the boss fills the middle of the view";
+  // The bar's red front near its left end, its yellow back near the right.
+  const int y = kHeight - 115;
+  const eng::Color32 left = px->GetPixel32(kWidth / 2 - 150, y);
+  const eng::Color32 right = px->GetPixel32(kWidth / 2 + 200, y);
+  EXPECT_GT(int(left.r), 200);
+  EXPECT_LT(int(left.g), 110) << "red front";
+  EXPECT_GT(int(right.r), 200);
+  EXPECT_GT(int(right.g), 170) << "yellow back where the front has gone";
+  c->TearDown();
+}
+
+}  // namespace
+}  // namespace Orvane::bosstest
