@@ -1,5 +1,5 @@
 // Gimmicks as the real slasher meets them: the marked direction, the
-// counter, the barrier, the shuriken sent back to its thrower.
+// counter, the barrier, the chest key, the shuriken sent back to its thrower.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,9 +7,11 @@
 #include "engine/canvas/text.h"
 #include "engine/physics/collider.h"
 #include "game/opponents/bullets/gimmicks/gimmick_blocking_barrier.h"
+#include "game/opponents/bullets/gimmicks/gimmick_chest_key.h"
 #include "game/opponents/bullets/gimmicks/gimmick_number_slash.h"
 #include "game/opponents/bullets/gimmicks/gimmick_shuriken.h"
 #include "game/opponents/bullets/gimmicks/gimmick_slash_angle.h"
+#include "game/screens/menu_in_game.h"
 #include "game/stage/cleaner.h"
 #include "tests/game/opponents/bullets/bullets_world.h"
 
@@ -122,6 +124,23 @@ TEST_F(Gimmicks, TheBarrierTurnsStrokesAwayAndGoesWithItsBullet) {
   Frames(1);
   EXPECT_TRUE(b->IsDefeated()) << "its bullet can be cut around it";
   EXPECT_FALSE(barrier->activeSelf()) << "and the barrier goes with it";
+}
+
+TEST_F(Gimmicks, CuttingAKeyBulletAddsAKeyOnTheScreen) {
+  eng::GameObject* screen = MakeTemplate(Menu_InGame::kCanvasName);
+  screen->AddComponent<Menu_InGame>();
+  pack->FindPool(IInGameHud::kPoolName)->prefab = screen;
+  Bullet* origin = BulletTemplate<Bullet>("Key");
+  origin->gameObject()->AddComponent<GimmickChestKey>();
+  BulletBase* b = FireGimmick(origin);
+  ASSERT_NE(b, nullptr);
+  auto* hud = StagePool::Rent<Menu_InGame>(Menu_InGame::kCanvasName);
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->currentGainRareCoinNum(), 0);
+  Slash(b->gameObject());
+  Frames(2);
+  ASSERT_TRUE(b->IsDefeated());
+  EXPECT_EQ(hud->currentGainRareCoinNum(), 1) << "one key for the chest";
 }
 
 TEST_F(Gimmicks, AStruckShurikenFliesBackAndCutsItsThrower) {
