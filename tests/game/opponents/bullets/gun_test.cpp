@@ -2,9 +2,12 @@
 // flight, the shot that finds no template, the settings handed to gimmicks.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
+#include "engine/assets/assets.h"
 #include "engine/canvas/text.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
+#include "game/cutting/slashable_object.h"
 #include "game/opponents/bullets/gimmicks/gimmick_number_slash.h"
 #include "game/opponents/bullets/gimmicks/gimmick_shuriken.h"
 #include "game/opponents/bullets/gimmicks/gimmick_slash_angle.h"
@@ -48,6 +51,30 @@ TEST_F(Guns, BulletSpeedComesFromTheDifficultyEntry) {
     EXPECT_NEAR(Speed(b), c.expected, 1e-3f) << "it flies at that speed";
     EXPECT_LT(b->transform()->forward().z, -0.99f) << "along the gun's forward axis";
   }
+}
+
+// The figure holding the gun aims (its animator's "State" 10) while the gun
+// waits its delay, and lowers the gun (0) as it fires.
+TEST_F(Guns, TheEnemyHoldingTheGunAimsUntilItFires) {
+  auto controller = eng::Resources::Load<eng::AnimatorController>("Controllers/Enemy");
+  if (!controller) GTEST_SKIP() << "the generated enemy controller was not built";
+  eng::GameObject* enemy = eng::GameObject::Create("Enemy");
+  auto* figure = enemy->AddComponent<SlashableObject>();
+  eng::GameObject* model = eng::GameObject::Create("Model");
+  model->transform()->SetParent(enemy->transform(), false);
+  auto* animator = model->AddComponent<eng::Animator>();
+  animator->controller = controller;
+  Gun* gun = MakeGun({0, 1.5f, 20}, BulletTemplate<Bullet>("Plain"));
+  gun->_human = figure;
+  gun->_shoot_delay = 0.5f;
+  Routine shot = Co::Run(gun->Shoot(0));
+  Frames(10);
+  EXPECT_EQ(animator->GetInteger("State"), 10) << "aiming";
+  EXPECT_EQ(gun->bulletComponent(), nullptr) << "still waiting its delay";
+  for (int i = 0; i < 60 && Co::IsRun(shot); ++i) Frames(1);
+  ASSERT_FALSE(Co::IsRun(shot));
+  EXPECT_EQ(animator->GetInteger("State"), 0);
+  EXPECT_NE(gun->bulletComponent(), nullptr);
 }
 
 TEST_F(Guns, AGroupFiredByTheSameGunTakesTheFirstDifficultyEntry) {
