@@ -45,6 +45,9 @@ void GalleryController::_SetBlockInput(bool is_block) {
 }
 
 Routine GalleryController::Initialize() {
+  // A second run would wire every button twice: one press, two purchases.
+  if (_initialized) co_return;
+  _initialized = true;
   const auto* lineup = MasterDataManager::Table<MasterData_GalleryLineup>();
   _max_page = lineup ? int32_t(lineup->galleryLineup.size()) : 0;
   if (!_menu_gallery) _menu_gallery = ui::Find<Menu_Gallery>(Menu_Gallery::kCanvasName);
@@ -185,6 +188,11 @@ Routine GalleryController::OnBuySkinForCoin() {
   // The button is only there for a skin that can be bought; a stale press buys nothing twice.
   if ((record && record->isOpen) || (model && model->IsLock(id))) co_return;
   const int32_t price = row->release_count;
+  // A price below nothing in the table would pay the player for the skin.
+  if (price < 0) {
+    eng::Log::Warning("gallery: skin {} has the price {}; it is not sold for coins", id, price);
+    co_return;
+  }
   if (save->system_data.coinNum() < price) co_return;
   CoinReward::Spend(price);
   co_yield _GainSkin(id);

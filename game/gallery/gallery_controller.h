@@ -70,6 +70,7 @@ class GalleryController : public eng::Component {
   int32_t _current_page = -1;
   int32_t _max_page = -1;
   bool _is_focusing = false;
+  bool _initialized = false;
 };
 
 }  // namespace Orvane

@@ -147,7 +147,8 @@ void Menu_Gallery::UpdateBuyButton(const SaveData_Skin& skin_data, bool is_lock)
   const auto* table = MasterDataManager::Table<MasterData_Skin>();
   const MasterData_Skin::Skin* row = table ? table->Find(skin_data.id) : nullptr;
   const bool buyable = !skin_data.isOpen && !is_lock;
-  const bool coin = row && row->skin_buy_type == eSkinBuyType::Coin;
+  // A price below nothing is a fault of the table, not a sale.
+  const bool coin = row && row->skin_buy_type == eSkinBuyType::Coin && row->release_count >= 0;
   const bool by_ads = (row && row->skin_buy_type == eSkinBuyType::Ads) || IsTop(skin_data.id);
   if (coin) {
     const int32_t price = row->release_count;

@@ -18,6 +18,7 @@
 #include "game/gallery/gallery_model.h"
 #include "game/gallery/gallery_skin.h"
 #include "game/gallery/pedestal.h"
+#include "game/skins/skin_base.h"
 #include "game/stage/particle_emitter.h"
 #include "game/stage/shaker.h"
 #include "game/ui/tween/tween_position.h"
@@ -335,8 +336,10 @@ eng::Json Room(Library& lib) {
   eng::GameObject* light = Child(root, "GalleryLight", {0, 8, -4}, {52, -18, 0});
   auto* sun = light->AddComponent<eng::Light>();
   sun->color = Hex(0xfff1dc);
-  // Brighter than any stage's sun, so the hall is lit by its own while it is open.
-  sun->intensity = 1.2f;
+  // The only light object of the game: while the hall is open it stands in
+  // for the world's sun. Soft enough, over the world's ambient, that white
+  // plinths and gold figures keep their shading instead of burning out.
+  sun->intensity = 0.9f;
   Motes(Child(root, "Motes", {0, 2.5f, 1.5f}));
 
   eng::GameObject* carousel = Child(root, "Chests");
@@ -404,6 +407,10 @@ eng::Json Room(Library& lib) {
 }  // namespace
 
 void WriteGallery(Library& lib) {
+  // The gold of upgraded skins, on stages and in the hall alike: deep enough
+  // that only the faces toward the light reach full yellow, so a gold figure
+  // keeps its shape instead of glaring as one flat patch.
+  lib.Mat(Orvane::SkinBase::kGoldMaterialPath, Hex(0xd99a2b), Hex(0x1e1200));
   // The cracked lock: hot orange light through the fractures.
   lib.Mat(Orvane::Pedestal::kBreakMaterialPath, Hex(0xff9a5a), Hex(0x7a2a00));
   lib.Write("Prefabs/Gallery/GallerySkin.prefab.json", SkinTemplate(lib));

@@ -66,7 +66,6 @@ int Generate(const Options& o) {
   lib.Write("Controllers/PlayerSkin.controller.json", PlayerSkinController());
   lib.Write("Controllers/Sword.controller.json", SwordController());
   lib.Write("Clips/DeadAnimation_01.anim.json", DeadAnimationClip());
-  lib.Mat("AssetBundles/InApp/Material/Gold", Hex(0xffc23a), Hex(0x4a3000));
   WriteGallery(lib);
   WriteFinishGames(lib, FirewoodPatterns(o.tables.parent_path()));
   WriteBullets(lib, pool);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/camera.h"
+#include "game/content/master/master_data_manager.h"
+#include "game/content/master/skin_table.h"
 #include "game/content/save/save_data_holder.h"
 #include "game/frame/routine/co.h"
 #include "game/gallery/gallery_controller.h"
@@ -183,6 +185,28 @@ TEST_F(GalleryControllerTest, BuyingWithTooFewCoinsDoesNothingAndWithEnoughGains
   data().coinNum(800);
   ASSERT_TRUE(RunToEnd(g->OnBuySkinForCoin()));
   EXPECT_EQ(data().coinNum(), 800);
+}
+
+TEST_F(GalleryControllerTest, ANegativePriceInTheTableNeitherSellsTheSkinNorPaysForIt) {
+  auto table = std::make_unique<MasterData_Skin>();
+  table->skin = MasterDataManager::Table<MasterData_Skin>()->skin;
+  table->Find(kCoinSkin)->release_count = -300;
+  MasterDataManager::instance()->Set(std::move(table));
+  g = OpenGallery();
+  data().coinNum(100);
+  Focus(kCoinSkin);
+  EXPECT_FALSE(Active(menu()->_unlockCoinButton.get()));
+  ASSERT_TRUE(RunToEnd(g->OnBuySkinForCoin()));
+  EXPECT_EQ(data().coinNum(), 100);
+  EXPECT_FALSE(data().PeekSkin(kCoinSkin)->isOpen);
+}
+
+TEST_F(GalleryControllerTest, ASecondInitialisationWiresNothingTwice) {
+  g = Gallery();
+  ASSERT_TRUE(RunToEnd(g->Initialize()));
+  EXPECT_EQ(menu()->onUnlockForCoin.size(), 1u);
+  EXPECT_EQ(menu()->onNextPage.size(), 1u);
+  EXPECT_EQ(model()->skin_list().size(), 35u) << "one stand per lineup entry";
 }
 
 TEST_F(GalleryControllerTest, AnAdvertWithoutRewardLeavesTheLeadLockedAndUnblocksInput) {

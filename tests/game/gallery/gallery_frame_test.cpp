@@ -72,7 +72,13 @@ TEST_F(GalleryFrameTest, TheFirstPageOfPrizes) {
   data().coinNum(1200);
   OpenGallery();
   Frames(40);
-  Snap("gallery_page_1.png", {});
+  Snap("gallery_page_1.png", {
+                                 {"the red carpet up to the lead", 270, 260, {238, 43, 83}, 30},
+                                 {"the lead's whole white lock", 262, 540, {219, 220, 242}, 30},
+                                 {"the front left plinth, white under its light", 110, 215, {255, 255, 255}, 20},
+                                 {"the first page mark selected", 185, 75, {255, 204, 64}, 20},
+                                 {"the next page button", 503, 510, {63, 57, 56}, 25},
+                             });
 }
 
 TEST_F(GalleryFrameTest, AFocusedSkinWithItsButtons) {
@@ -81,7 +87,42 @@ TEST_F(GalleryFrameTest, AFocusedSkinWithItsButtons) {
   Press(ScreenPointOf(28));
   Frames(40);
   ASSERT_EQ(g->current_skin_id(), 28);
-  Snap("gallery_focus_coin_skin.png", {});
+  // 1500 coins asked, 1200 saved: the coin button is grey.
+  Snap("gallery_focus_coin_skin.png", {
+                                          {"the grey coin button", 330, 115, {101, 101, 113}, 25},
+                                      });
+}
+
+TEST_F(GalleryFrameTest, AWeaponPage) {
+  Own(52);
+  Own(53, true);
+  data().FindSkin(53)->ChangeGold();
+  GalleryController* g = OpenGallery();
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(RunToEnd(g->OnNextPage()));
+  ASSERT_EQ(g->current_page(), 5);
+  Frames(40);
+  Snap("gallery_page_5_weapons.png", {});
+}
+
+TEST_F(GalleryFrameTest, ACollectedPageWithItsLeadInGoldAndACrackedLockNext) {
+  for (int32_t id : {26, 30, 31, 33, 34}) Own(id);
+  Own(26, true);
+  data().FindSkin(26)->ChangeGold();
+  // Page 3 is collected but its lead is still to be bought: its lock is cracked.
+  for (int32_t id : {35, 36, 37, 38}) Own(id);
+  GalleryController* g = OpenGallery();
+  ASSERT_TRUE(RunToEnd(g->OnNextPage()));
+  Frames(40);
+  Snap("gallery_page_2_collected.png", {
+                                           {"the gold lead", 270, 640, {255, 242, 74}, 40},
+                                           {"its gold legs where the lock was", 262, 540, {255, 234, 67}, 45},
+                                           {"the second page mark selected", 213, 75, {255, 204, 64}, 20},
+                                       });
+  ASSERT_TRUE(RunToEnd(g->OnNextPage()));
+  Frames(40);
+  Snap("gallery_page_3_cracked_lock.png", {
+                                              {"the cracked, glowing lock", 262, 540, {255, 175, 85}, 35},
+                                          });
 }
 
 }  // namespace
