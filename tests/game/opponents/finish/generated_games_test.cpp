@@ -130,5 +130,38 @@ TEST_F(GeneratedGames, AGeneratedDoorCollapsesAlongItsCircles) {
   game->TearDown();
 }
 
+// The finger itself, through the canvas: pressed on the first circle and
+// dragged over the others, it connects them in order; lifted, the door falls.
+TEST_F(GeneratedGames, AFingerDraggedOverTheCirclesConnectsThem) {
+  auto* game = Rent<ConnectSlashGame>("ConnectSlashGame");
+  ASSERT_NE(game, nullptr);
+  game->SetUp(movable);
+  ConnectSlashDoor* door = game->door(0);
+  ASSERT_NE(door, nullptr);
+  Routine run = Co::Run(game->Execute());
+  ASSERT_TRUE(FramesUntil(
+      [door] { return !door->targets().empty() && door->targets()[0]->gameObject()->activeInHierarchy(); }, 600));
+  Frames(2);
+  auto screen = [this](const ConnectTarget* t) {
+    const eng::Vector3 s = camera->WorldToScreenPoint(t->position());
+    return eng::Vector2(s.x, s.y);
+  };
+  eng::Vector2 at = screen(door->targets()[0].get());
+  FrameWithPointer(true, at);
+  for (size_t i = 1; i < door->targets().size(); ++i) {
+    const eng::Vector2 to = screen(door->targets()[i].get());
+    for (int k = 1; k <= 6; ++k) FrameWithPointer(true, at + (to - at) * (float(k) / 6.0f));
+    at = to;
+  }
+  ASSERT_EQ(door->ConnectList.size(), door->targets().size()) << "every circle the finger passed";
+  for (size_t i = 0; i < door->targets().size(); ++i)
+    EXPECT_EQ(door->ConnectList[i].get(), door->targets()[i].get()) << "in the order it passed them";
+  Frames(2);
+  ASSERT_TRUE(FramesUntil([game] { return game->currentWaveIndex() == 1; }, 300));
+  EXPECT_FALSE(door->doorModel()->activeSelf());
+  Co::End(run);
+  game->TearDown();
+}
+
 }  // namespace
 }  // namespace Orvane::finishtest
