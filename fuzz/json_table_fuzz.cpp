@@ -1,6 +1,7 @@
-// libFuzzer target: the JSON form of the designer tables. Every table class
-// reads each input, as text and as an already parsed value, and whatever
-// loads must write back out.
+// libFuzzer target: the JSON form of the designer tables. Each input is
+// parsed once, as the game parses a table's text, and read as every table
+// class; whatever loads must write back out, and what is written in the
+// binary form must read back in.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -13,11 +14,15 @@
 ORVANE_FUZZ_TARGET(json_table) {
   OrvaneFuzz::Quiet();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  auto json = Orvane::JsonText::Parse(text);
+  if (!json) return 0;
   for (const auto& info : Orvane::AllMasterTables()) {
-    auto table = Orvane::MasterDataCodec::FromJsonText(info, text, "fuzz");
+    auto table = Orvane::MasterDataCodec::FromJson(info, *json, "fuzz");
     if (!table) continue;
     (void)info.to_json(**table);
-    (void)Orvane::MasterDataCodec::ToBinary(info, **table);
+    auto binary = Orvane::MasterDataCodec::ToBinary(info, **table);
+    if (!binary) continue;
+    if (!Orvane::MasterDataCodec::FromBinary(info, *binary, "fuzz")) __builtin_trap();
   }
   return 0;
 }
