@@ -17,6 +17,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
+#include "engine/render/renderer.h"
 #include "game/cutting/cut_target.h"
 #include "game/stage/particle_emitter.h"
 #include "tests/game/opponents/finish/finish_world.h"
@@ -161,6 +162,32 @@ TEST_F(FinishContent, EveryStalkAndBlockIsABonusPieceToCut) {
         ExpectBonusPiece(block->gameObject());
       }
     }
+}
+
+// Every stalk and block the player may meet cuts apart into capped pieces:
+// a mesh the slicer cannot close would leave a piece standing.
+TEST_F(FinishContent, EveryStalkAndBlockMeshCutsApart) {
+  MeshSlicer* slicer = MakeSlicer();
+  std::vector<eng::GameObject*> pieces;
+  auto cut_all = [&](const std::string& name) {
+    eng::GameObject* g = eng::Instantiate(Load(name));
+    g->SetActive(true);
+    for (auto* target : g->GetComponentsInChildren<CutTarget>()) {
+      std::vector<cuttingtest::Answer> answers;
+      const eng::Bounds b = target->GetComponent<eng::Renderer>()->bounds();
+      slicer->Cut(target, b.center, glm::normalize(eng::Vector3(0.3f, 1.0f, 0.1f)), Record(answers), target);
+      ASSERT_TRUE(FramesUntil([&answers] { return !answers.empty(); })) << name;
+      EXPECT_TRUE(answers[0].success) << name << " " << target->gameObject()->name();
+      // Parts that only touch the body (a carrot's leaves) fly as pieces of their own.
+      EXPECT_GE(answers[0].pieces.size(), 2u) << name << " " << target->gameObject()->name();
+    }
+    eng::Destroy(g);
+  };
+  for (int32_t look = 0; look < 6; ++look) {
+    // Kind 1 holds the five heights of a look.
+    cut_all(BambooSlashGame::GroupName(look, {0, 1}));
+    for (int32_t p : FirewoodPatterns()) cut_all(FirewoodSlashGame::GroupName(look, p));
+  }
 }
 
 TEST_F(FinishContent, EveryDoorHasPlacesACircleAndAPreCutter) {
