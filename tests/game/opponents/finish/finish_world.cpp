@@ -20,8 +20,6 @@ namespace Orvane::finishtest {
 ENG_REGISTER(ScoreHud)
 ENG_REGISTER(MovableStandIn)
 
-namespace fs = std::filesystem;
-
 namespace {
 constexpr int kCutLayer = int(GameSettings::eLayer::CutObject);
 }
@@ -73,14 +71,14 @@ void InstallScoreHud(ResourcePack* pack) {
 
 void UseContentAssets() {
   eng::AssetSettings s;
-  s.resourcesRoot = fs::path(ORVANE_SOURCE_DIR) / "assets";
-  const fs::path generated = ORVANE_GENERATED_ASSETS;
-  if (fs::exists(generated)) s.extraResourceRoots = {generated};
+  s.resourcesRoot = std::filesystem::path(ORVANE_SOURCE_DIR) / "assets";
+  const std::filesystem::path generated = ORVANE_GENERATED_ASSETS;
+  if (std::filesystem::exists(generated)) s.extraResourceRoots = {generated};
   eng::Assets::current().Configure(s);
 }
 
 bool HasGeneratedContent() {
-  return fs::exists(fs::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Finish/FinishPools.json");
+  return std::filesystem::exists(std::filesystem::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Finish/FinishPools.json");
 }
 
 FinishWorld::FinishWorld() { InstallScoreHud(pack); }
