@@ -90,6 +90,9 @@ Routine GalleryController::Initialize() {
       return g ? g->OnClickChest(id) : Routine();
     });
   }
+  // Until it opens, the room's camera would paint the hall over the home
+  // screen and its taps would focus skins nobody sees.
+  gameObject()->SetActive(false);
 }
 
 Routine GalleryController::Open() {
