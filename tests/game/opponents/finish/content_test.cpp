@@ -190,6 +190,24 @@ TEST_F(FinishContent, EveryStalkAndBlockMeshCutsApart) {
   }
 }
 
+// Every door breaks into pieces ahead of time, as each game sets it up.
+TEST_F(FinishContent, EveryDoorIsCutIntoPiecesAheadOfTime) {
+  for (int32_t look = 0; look < 3; ++look)
+    for (int32_t p = 0; p < 10; ++p) {
+      const std::string name = ConnectSlashGame::DoorName(look, p);
+      eng::GameObject* g = eng::Instantiate(Load(name));
+      g->SetActive(true);
+      auto* door = g->GetComponent<ConnectSlashDoor>();
+      door->SetUp();
+      ASSERT_TRUE(FramesUntil([door] { return door->IsPreCutDone(); })) << name;
+      int pieces = 0;
+      for (eng::Transform* piece : door->_cutted_root->children()) pieces += piece->gameObject()->activeSelf() ? 1 : 0;
+      EXPECT_GE(pieces, 4) << name << ": the door falls apart in pieces";
+      door->TearDown();
+      eng::Destroy(g);
+    }
+}
+
 TEST_F(FinishContent, EveryDoorHasPlacesACircleAndAPreCutter) {
   for (int32_t look = 0; look < 3; ++look)
     for (int32_t p = 0; p < 10; ++p) {
