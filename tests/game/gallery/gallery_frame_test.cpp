@@ -125,5 +125,29 @@ TEST_F(GalleryFrameTest, ACollectedPageWithItsLeadInGoldAndACrackedLockNext) {
                                           });
 }
 
+TEST_F(GalleryFrameTest, TheLockedLeadFocusedWithItsHint) {
+  GalleryController* g = OpenGallery();
+  Press(ScreenPointOf(23));
+  Frames(40);
+  ASSERT_EQ(g->current_skin_id(), 23);
+  Snap("gallery_focus_locked_lead.png", {
+                                           {"the hint's panel", 120, 90, {52, 39, 95}, 20},
+                                           {"the whole white lock", 300, 330, {219, 220, 242}, 30},
+                                       });
+}
+
+TEST_F(GalleryFrameTest, AnOwnedWeaponFocusedWithItsUpgrade) {
+  Own(54);
+  GalleryController* g = OpenGallery();
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(RunToEnd(g->OnNextPage()));
+  Frames(10);
+  Press(ScreenPointOf(54));
+  Frames(40);
+  ASSERT_EQ(g->current_skin_id(), 54);
+  Snap("gallery_focus_weapon.png", {
+                                      {"the orange upgrade button", 380, 115, {255, 153, 38}, 25},
+                                  });
+}
+
 }  // namespace
 }  // namespace Orvane::gallerytest
