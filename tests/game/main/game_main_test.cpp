@@ -1,9 +1,11 @@
 // The built game run from outside, headless, against a scratch data folder:
 // the first launch, autoplayed stages paying into the save that the next
-// launch reads, a run across a boss stage and a world change, a broken save
-// file at launch, bad options, and screenshots of the title and of a play.
+// launch reads, a finish game and the first world's two boss stages, a
+// broken save file at launch and bad options. Ten stages across a world
+// change is a long run, left to the soak.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -62,6 +64,32 @@ class GameMain : public ::testing::Test {
     }
   }
 
+  // Coins the login bonus pays for its first `days` days, from the
+  // designers' table.
+  static int LoginBonusCoins(int days) {
+    const eng::Json t = eng::Json::parse(ReadText(fs::path(ORVANE_SOURCE_DIR) /
+                                                  "assets/AssetBundles/InApp/Parameter/login_bonus.json"),
+                                         nullptr, false);
+    int coins = 0;
+    if (t.is_discarded()) return coins;
+    for (const eng::Json& row : t["loginBonus"])
+      if (row["id"].get<int>() <= days) coins += row["coin_count"].get<int>();
+    return coins;
+  }
+  // A record as a player who has launched once has it, moved on to `stage`.
+  void StartAtStage(int32_t stage) {
+    const GameRun first = RunGame(Args({"--headless", "--frames", "600"}));
+    ASSERT_EQ(first.status, 0) << first.out;
+    auto record = Saved();
+    ASSERT_TRUE(record) << "the first launch saved";
+    // An empty skin list reads as a first launch, which starts over.
+    ASSERT_FALSE(record->skinList.empty()) << first.out;
+    record->stage = stage;
+    record->arrival_max_stage = stage;
+    record->isAppReview = true;
+    ASSERT_EQ(record->WriteFile("system"), SaveDataBase::eResult::Success);
+  }
+
   ScratchDir data;
   ScratchDir work;
 };
@@ -96,9 +124,14 @@ TEST_F(GameMain, AFirstLaunchReachesTheTitleWithTheDefaultRecordSaved) {
   EXPECT_NE(run.out.find("title reached"), std::string::npos) << run.out;
   const auto saved = Saved();
   ASSERT_TRUE(saved) << "the default record is written at the first launch";
-  EXPECT_EQ(saved->coin_num, 0);
   EXPECT_EQ(saved->stage, 0);
+  EXPECT_EQ(saved->arrival_max_stage, 0);
   EXPECT_EQ(saved->game_startup_count, SystemSaveData().game_startup_count);
+  EXPECT_FALSE(saved->skinList.empty()) << "the first skins of every kind are owned";
+  // The bot may have taken the first day's login bonus on the title; nothing
+  // else pays before a play.
+  EXPECT_LE(saved->last_login_day, 1);
+  EXPECT_EQ(saved->coin_num, LoginBonusCoins(saved->last_login_day)) << run.out;
 }
 
 TEST_F(GameMain, AnAutoplayedStagePaysCoinsIntoTheSaveThatTheNextLaunchReadsBack) {
@@ -113,7 +146,11 @@ TEST_F(GameMain, AnAutoplayedStagePaysCoinsIntoTheSaveThatTheNextLaunchReadsBack
   EXPECT_EQ(r1["seed"], 3);
   EXPECT_TRUE(s1["won"].get<bool>()) << "a good player clears the first stage: " << run1.out;
   EXPECT_GT(s1["coins"].get<int>(), 0);
-  EXPECT_EQ(r1["coins_in_save"], r1["totals"]["coins"]) << "the stage's coins went into the save";
+  const auto after_first = Saved();
+  ASSERT_TRUE(after_first);
+  EXPECT_EQ(r1["coins_in_save"].get<int>(),
+            r1["totals"]["coins"].get<int>() + LoginBonusCoins(after_first->last_login_day))
+      << "the stage's coins (and the day's login bonus) went into the save";
   EXPECT_EQ(fs::path(r1["save_file"].get<std::string>()).parent_path(), data.path());
 
   const GameRun run2 = RunGame(Args({"--autoplay", "1", "--seed", "3", "--report", second.string()}));
@@ -127,36 +164,58 @@ TEST_F(GameMain, AnAutoplayedStagePaysCoinsIntoTheSaveThatTheNextLaunchReadsBack
   EXPECT_EQ(saved->coin_num, r2["coins_in_save"].get<int>());
 }
 
-TEST_F(GameMain, TenStagesAcrossABossStageAndAWorldChangeFinishWithoutError) {
-  // Two stages before the first world's boss.
-  SystemSaveData start;
-  start.stage = 3;
-  start.arrival_max_stage = 3;
-  start.isAppReview = true;
-  start.world.SetWorldId(0);
-  start.world.SetWorldSelectFlag(0, true);
-  start.world.SetNextWorldId(1);
-  ASSERT_EQ(start.WriteFile("system"), SaveDataBase::eResult::Success);
+// The last stages of the first world: a stage ending in the firewood game,
+// the middle boss and the world's boss.
+TEST_F(GameMain, AFinishGameAndBothBossStagesOfTheFirstWorldPlayThroughWithoutError) {
+  ASSERT_NO_FATAL_FAILURE(StartAtStage(3));
+  const fs::path file = work.path() / "bosses.json";
+  const GameRun run = RunGame(Args({"--autoplay", "3", "--seed", "5", "--stage-seconds", "60", "--report", file.string()}));
+  ASSERT_FALSE(run.timedOut) << run.out;
+  ASSERT_EQ(run.status, 0) << run.out;
+  const eng::Json r = Report(file);
+  ExpectReportShape(r);
+  ASSERT_EQ(r["stages"].size(), 3u) << run.out;
+  const eng::Json& first = r["stages"][0];
+  EXPECT_EQ(first["index"], 3);
+  EXPECT_EQ(first["finish_game"], "Firewood");
+  EXPECT_TRUE(first["won"].get<bool>()) << "the firewood stack is ridden down: " << run.out;
+  std::set<std::string> types;
+  int coins = 0;
+  for (const eng::Json& s : r["stages"]) {
+    types.insert(s["type"].get<std::string>());
+    coins += s["coins"].get<int>();
+  }
+  EXPECT_TRUE(types.count("MiddleBoss")) << run.out;
+  EXPECT_TRUE(types.count("Boss")) << run.out;
+  EXPECT_EQ(r["totals"]["coins"].get<int>(), coins);
+  const auto saved = Saved();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->coin_num, r["coins_in_save"].get<int>());
+}
 
+// Long: run by the soak (ORVANE_LONG_TESTS=1), not by every test run.
+TEST_F(GameMain, TenStagesAcrossABossStageAndAWorldChangeFinishWithoutError) {
+  if (!std::getenv("ORVANE_LONG_TESTS")) GTEST_SKIP() << "a long run; set ORVANE_LONG_TESTS=1";
+  ASSERT_NO_FATAL_FAILURE(StartAtStage(3));
   const fs::path file = work.path() / "ten.json";
   const GameRun run =
-      RunGame(Args({"--autoplay", "10", "--seed", "5", "--stage-seconds", "60", "--report", file.string()}), 110);
+      RunGame(Args({"--autoplay", "10", "--seed", "5", "--stage-seconds", "60", "--report", file.string()}), 600);
   ASSERT_FALSE(run.timedOut) << run.out;
   ASSERT_EQ(run.status, 0) << run.out;
   const eng::Json r = Report(file);
   ExpectReportShape(r);
   ASSERT_EQ(r["stages"].size(), 10u);
-  bool boss = false;
+  bool boss_won = false;
   std::set<int> worlds;
   int coins = 0;
   for (const eng::Json& s : r["stages"]) {
-    boss = boss || s["type"] == "Boss";
+    boss_won = boss_won || (s["type"] == "Boss" && s["won"].get<bool>());
     worlds.insert(s["world"].get<int>());
     coins += s["coins"].get<int>();
     EXPECT_LE(s["cuts"].get<int>(), std::max(s["cut_total"].get<int>(), s["cuts"].get<int>()));
   }
-  EXPECT_TRUE(boss) << run.out;
   EXPECT_EQ(r["totals"]["coins"].get<int>(), coins);
+  EXPECT_TRUE(boss_won) << run.out;
   EXPECT_GE(worlds.size(), 2u) << "the boss cleared the world and the next one was chosen: " << run.out;
   const auto saved = Saved();
   ASSERT_TRUE(saved);
@@ -173,8 +232,9 @@ TEST_F(GameMain, ABrokenSaveFileAtLaunchGivesTheDefaultRecordAndARewrittenFile) 
     EXPECT_NE(run.out.find("title reached"), std::string::npos) << run.out;
     const auto saved = Saved();
     ASSERT_TRUE(saved) << "the file was rewritten";
-    EXPECT_EQ(saved->coin_num, 0);
     EXPECT_EQ(saved->stage, 0);
+    EXPECT_FALSE(saved->skinList.empty()) << "a fresh record, not an empty one";
+    EXPECT_EQ(saved->coin_num, LoginBonusCoins(saved->last_login_day)) << "nothing of the broken file was kept";
   }
 }
 
