@@ -77,7 +77,10 @@ Routine StageBoss::_WaveClear() {
   // fill its quota, and a blow that lands marks it, long before the boss
   // falters; clearing it then would leave the boss standing with no wave to
   // count its cuts or play its finale.
-  if (StageObjectBase::SlowMode != eSlowMode::Boss && _HoldsBoss(currentWave())) {
+  // The same holds for any wave still current when the boss attacks: the
+  // fight's cuts are counted by whichever wave is current.
+  const bool attacking = StageObjectBase::SlowMode == eSlowMode::BossWeapon;
+  if (StageObjectBase::SlowMode != eSlowMode::Boss && (attacking || _HoldsBoss(currentWave()))) {
     for (;;) {
       const BossCore* boss = _enemy_boss.get();
       if (!boss || !boss->controller() || IsGameOver() || StageObjectBase::SlowMode == eSlowMode::Boss) break;

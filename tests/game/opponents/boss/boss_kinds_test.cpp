@@ -6,10 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "engine/assets/assets.h"
+#include "engine/core/fields.h"
+#include "engine/core/json.h"
+#include "engine/core/prefab.h"
+
+#include "game/content/master/master_data_manager.h"
+#include "game/content/master/world_bullet_table.h"
 #include "game/frame/routine/co.h"
+#include "game/opponents/bullets/bullet_resources_holder.h"
 #include "game/opponents/boss/stab_boss_controller.h"
 #include "game/opponents/boss/summons_boss_controller.h"
+#include "game/stage/cleaner.h"
+#include "game/stage/main_camera_controller.h"
 #include "game/stage/play_data.h"
 #include "game/stage/player.h"
 #include "tests/game/opponents/boss/boss_stage_world.h"
@@ -77,6 +88,85 @@ INSTANTIATE_TEST_SUITE_P(
                       Kind{eBossKind::Shield, BossCore::eWeaponKind::TwoSword, "Shield"},
                       Kind{eBossKind::Stab, BossCore::eWeaponKind::Sword, "Stab"}),
     [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace Orvane::bosstest
+
+namespace Orvane::bosstest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The boss stages of the stage table as generated, with every pool of the
+// generated list and the real camera rig: the run, its waves of enemies and
+// bullets, the camera's flight to the boss and the fight to the end.
+class GeneratedBossStage : public BossStageWorld, public ::testing::WithParamInterface<int> {
+ protected:
+  static eng::Json Row(int index) {
+    std::ifstream f(fs::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Parameter/stage_table.json");
+    return eng::Json::parse(f)["stageTable"][size_t(index)];
+  }
+};
+
+TEST_P(GeneratedBossStage, IsPlayedThroughAndTheBossBeaten) {
+  if (!fs::exists(fs::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Stage/StagePools.json"))
+    GTEST_SKIP() << "no generated content";
+  const eng::Json row = Row(GetParam());
+  const int world = row["environment_skin_id"].get<int>() - 16;
+  stageRow().stage_type = eStageType(row["stage_type"].get<int>());
+  stageRow().environment_id = row["environment_id"].get<int>();
+  stageRow().environment_skin_id = row["environment_skin_id"].get<int>();
+  stageRow().difficultylevel = row["difficultylevel"].get<int>();
+  PlayData::System().world.currentWorldId = world;
+  std::ifstream f(fs::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Stage/StagePools.json");
+  const eng::Json pools = eng::Json::parse(f)["pools"];
+  for (const auto& p : pools)
+    if (!pack->FindPool(p["prefab"].get<std::string>()))
+      PoolContent({p["prefab"].get<std::string>()}, p["is_enable_multi_instance"].get<bool>());
+  auto bullets = std::make_unique<MasterData_WorldBulletTable>();
+  std::ifstream bf(fs::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Parameter/world_bullet_table.json");
+  eng::LoadContext ctx("world_bullet_table");
+  eng::FromJson(*bullets, eng::Json::parse(bf), ctx);
+  MasterDataManager::instance()->Set(std::move(bullets));
+  BulletResourcesHolder::instance()->ResisterWorldBullet(world);
+  // The rig's camera is the one the stage flies and the bot aims with.
+  eng::Destroy(camera->gameObject());
+  Frames(1);
+  eng::GameObject* rigObject = eng::Instantiate(eng::Assets::current().LoadPrefab("MainCameraController"));
+  rigObject->SetActive(true);
+  auto* rig = rigObject->GetComponent<MainCameraController>();
+  Cleaner::instance()->SetUp(rig);
+  camera = rig->mainCamera();
+  ASSERT_NE(camera, nullptr);
+
+  const std::string name = fmt::format("Stage{:02}", row["prefab_id"].get<int>());
+  eng::GameObject* g = eng::Instantiate(eng::Assets::current().LoadPrefab(name));
+  ASSERT_NE(g, nullptr) << name;
+  g->SetActive(true);
+  auto* stage = g->GetComponent<StageBoss>();
+  ASSERT_NE(stage, nullptr);
+  stage->SetUp();
+  ASSERT_NE(stage->player(), nullptr);
+  rig->FixedCamera({stage->player()->CameraPoint()->position(), {0, 0, 0}, {1, 1, 1}});
+  core = stage->boss();
+  ASSERT_NE(Controller(), nullptr) << "the boss of the stage's kind";
+  ASSERT_NE(Controller()->hpGauge(), nullptr) << "and its gauges";
+
+  const Outcome out = Fight(stage, 12000);
+  EXPECT_TRUE(out.sawWeaponMode) << "the boss attacked";
+  EXPECT_TRUE(out.sawBossMode) << "the boss faltered";
+  EXPECT_TRUE(core->IsDead()) << out.strokes << " strokes, " << out.taps << " taps";
+  EXPECT_TRUE(out.deadBeforeClear) << "the boss's wave waited for the fight";
+  EXPECT_TRUE(out.runEnded) << "the run reached the goal";
+  EXPECT_FALSE(stage->IsGameOver());
+  EXPECT_EQ(PlayData::System().bossDefeatNum, 1);
+  stage->TearDown();
+  Cleaner::instance()->AllTearDown();
+}
+
+// Table indices of the first boss of each kind: plain, summons, duel,
+// shield, stab.
+INSTANTIATE_TEST_SUITE_P(EveryKind, GeneratedBossStage, ::testing::Values(4, 5, 10, 11, 16));
 
 }  // namespace
 }  // namespace Orvane::bosstest

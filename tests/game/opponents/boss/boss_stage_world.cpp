@@ -78,7 +78,8 @@ BossStageWorld::Outcome BossStageWorld::Fight(StageBoss* stage, int max_frames) 
   for (int frame = 0; frame < max_frames && Co::IsRun(run); ++frame) {
     out.sawWeaponMode |= StageObjectBase::SlowMode == eSlowMode::BossWeapon;
     out.sawBossMode |= StageObjectBase::SlowMode == eSlowMode::Boss;
-    if (stage->CurrentWave() == 0 && core->IsDead()) out.deadBeforeClear = true;
+    // The boss is fought in the last wave.
+    if (stage->CurrentWave() == int(stage->_stage_waves.size()) - 1 && core->IsDead()) out.deadBeforeClear = true;
     const bool ready = stage->player() && stage->player()->state() == Player::eState::None;
     if (DuelRunning()) {
       Tap();
@@ -120,6 +121,25 @@ eng::Collider* BossStageWorld::Target() const {
       eng::Collider* col = w->Collider();
       if (!col || !col->enabled()) return;
       const float distance = glm::length(col->bounds().center - eye);
+      if (!best || distance < best_score) {
+        best = col;
+        best_score = distance;
+      }
+    });
+    return best;
+  }
+  if (StageObjectBase::SlowMode == eSlowMode::Normal) {
+    // A wave's slow motion: the nearest bullet or enemy in view.
+    SlowObjectsHolder::instance()->ForEach([&](ISlowable& s) {
+      auto* d = dynamic_cast<IDefeatable*>(&s);
+      auto* c = dynamic_cast<eng::Component*>(&s);
+      if (!d || !c || d->IsDefeated() || !d->CanSlash() || !c->gameObject()->activeInHierarchy()) return;
+      eng::Collider* col = d->Collider();
+      if (!col || !col->enabled() || !col->gameObject()->activeInHierarchy()) return;
+      const eng::Vector3 at = col->bounds().center;
+      const eng::Vector3 screen = camera->WorldToViewportPoint(at);
+      if (screen.z <= 0.3f || screen.x < 0 || screen.x > 1 || screen.y < 0 || screen.y > 1) return;
+      const float distance = glm::length(at - eye);
       if (!best || distance < best_score) {
         best = col;
         best_score = distance;

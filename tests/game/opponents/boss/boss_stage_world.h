@@ -24,6 +24,7 @@ class BossStageWorld : public BossWorld {
   struct Outcome {
     bool sawWeaponMode = false;
     bool sawBossMode = false;
+    // The boss fell while its wave was still the current one.
     bool deadBeforeClear = false;
     bool runEnded = false;
     int strokes = 0;
