@@ -11,7 +11,12 @@
 #include "engine/render/light.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/render_system.h"
+#include "game/content/master/master_data_manager.h"
+#include "game/content/master/stage_table.h"
 #include "game/frame/routine/co.h"
+#include "game/frame/settings/game_settings.h"
+#include "game/opponents/boss/cutin/boss_cutin.h"
+#include "game/ui/widgets/camera_holder.h"
 #include "tests/game/opponents/boss/boss_world.h"
 
 namespace Orvane::bosstest {
@@ -133,6 +138,38 @@ TEST_F(BossFrames, AFalteringBossUnderItsHitPointBar) {
   EXPECT_GT(int(right.r), 200);
   EXPECT_GT(int(right.g), 170) << "yellow back where the front has gone";
   c->TearDown();
+}
+
+TEST_F(BossFrames, TheCutInAnnouncesTheBossInSilhouette) {
+  // The interface camera draws the cut-in's model, which sits on the
+  // interface layer in front of it, over the stage behind.
+  eng::GameObject* ui = eng::GameObject::Create("UICamera");
+  auto* uiCamera = ui->AddComponent<eng::Camera>();
+  uiCamera->depth = 1;
+  uiCamera->clearFlags = eng::CameraClearFlags::Depth;
+  uiCamera->cullingMask = 1 << int(GameSettings::eLayer::UI);
+  CameraHolder::instance()->Register("UICamera", uiCamera);
+  auto& rows = MasterDataManager::instance()->Get<MasterData_StageTable>()->stageTable;
+  rows.resize(2, rows.front());
+  rows[1].id = 2;
+  rows[1].stage_type = eStageType::Boss;
+  rows[1].boss_cutin_type = eBossCutinType::Sword;
+  PoolContent({BossModel::TemplateName(0, eStageType::Boss), BossCutin::kPoolName, Menu_BossCutin::kCanvasName}, false);
+  auto* menu = StagePool::Rent<Menu_BossCutin>(Menu_BossCutin::kCanvasName);
+  ASSERT_NE(menu, nullptr);
+  Co::Run(menu->Initialize());
+  auto* cutin = StagePool::Rent<BossCutin>(BossCutin::kPoolName);
+  ASSERT_NE(cutin, nullptr);
+  BossModelData::ModelInfo info;
+  info.stageId = 1;
+  info.weaponKind = eBossWeaponKind::Sword;
+  cutin->_boss_master_data.modelDatas = {info};
+  Routine r = Co::Run(cutin->Open(0));
+  Frames(40);
+  ASSERT_NE(cutin->shownModel(), nullptr);
+  auto px = Save("boss_cutin.png");
+  EXPECT_GT(Drawn(*px, 0, 0, kWidth, kHeight / 2), kWidth * kHeight / 20) << "the banner and the boss";
+  ASSERT_TRUE(Until([&] { return !Co::IsRun(r); }, 600));
 }
 
 }  // namespace
