@@ -367,24 +367,32 @@ void AutoPlayer::_OnMenus() {
   // Every dialog up now; one shown over another (the fill box over the
   // result) is tried before the one beneath, which does not take taps then.
   std::vector<MenuBase*> open;
-  bool busy = false;
+  MenuBase* busy = nullptr;
   for (eng::GameObject* g : eng::World::current().objects()) {
     if (!g || !g->activeInHierarchy()) continue;
     MenuBase* menu = g->GetComponent<MenuBase>();
     if (!menu || !menu->isOpenWithoutClosing()) continue;
     const std::string name = StripCloneSuffixes(g->name());
     if (std::find(kNotDialogs.begin(), kNotDialogs.end(), name) != kNotDialogs.end()) continue;
-    busy = busy || menu->IsBlockInput();
+    // One still opening (or waiting on another) takes no taps yet.
+    if (menu->IsBlockInput()) {
+      busy = menu;
+      continue;
+    }
     if (dynamic_cast<Menu_Result*>(menu)) open.push_back(menu);
     else open.insert(open.begin(), menu);
   }
   if (open.empty()) {
-    _waiting_menu.reset();
+    // A dialog still opening counts as there: the title is not tapped behind it.
+    if (busy) {
+      _waiting_menu = busy;
+      _waiting_since = _frame;
+    } else {
+      _waiting_menu.reset();
+    }
     return;
   }
-  // A dialog still opening counts as there (the title is not tapped behind
-  // it), but is read only once it takes taps.
-  if (_waiting_menu.get() != open.front() || busy) {
+  if (_waiting_menu.get() != open.front()) {
     _waiting_menu = open.front();
     _waiting_since = _frame;
     return;
