@@ -298,8 +298,9 @@ eng::Json BossAnimatorController() {
   state("AttackSwordRightPattern01", 6, swing({-120, 0, 0}, {40, 0, 0}));
   state("AttackSwordRightPattern02", 7, swing({-70, 40, -30}, {70, -30, 20}));
   state("AttackSwordLeft", 8, swing({-50, 0, 70}, {30, 0, -60}));
+  // The sword pose: the blade raised high beside the head.
   state("Cutin00", 9,
-        Clip(1.0f, true, Json::array({Rot(sword, {{0, {-100, 0, -20}}, {0.5f, {-105, 0, -22}}, {1.0f, {-100, 0, -20}}}),
+        Clip(1.0f, true, Json::array({Rot(sword, {{0, {-10, 0, -35}}, {0.5f, {-14, 0, -38}}, {1.0f, {-10, 0, -35}}}),
                                       Rot(body, {{0, {-6, 15, 0}}, {1.0f, {-6, 15, 0}}})})));
   state("Cutin01", 10,
         Clip(1.0f, true, Json::array({Rot(gun, {{0, {-15, -20, 0}}, {0.5f, {-18, -20, 0}}, {1.0f, {-15, -20, 0}}}),
