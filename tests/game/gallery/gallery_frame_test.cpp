@@ -9,6 +9,7 @@
 #include "engine/render/offscreen.h"
 #include "engine/render/render_system.h"
 #include "engine/render/texture.h"
+#include "game/progression/menu_coin.h"
 #include "tests/game/gallery/gallery_test_util.h"
 
 namespace Orvane::gallerytest {
@@ -60,6 +61,14 @@ class GalleryFrameTest : public GalleryTest {
     }
   }
 
+  // The coin counter stays open over the gallery, as the home screen left it.
+  void ShowCoins() {
+    auto* coin = pack->Rent<Menu_Coin>(Menu_Coin::kCanvasName);
+    ASSERT_NE(coin, nullptr);
+    coin->gameObject()->SetActive(true);
+    ASSERT_TRUE(RunToEnd(coin->Open(data().coinNum()), 120));
+  }
+
   eng::RenderSystem* renderer = nullptr;
   std::unique_ptr<eng::OffscreenTarget> target;
 };
@@ -70,6 +79,7 @@ TEST_F(GalleryFrameTest, TheFirstPageOfPrizes) {
   Own(27, true);
   data().FindSkin(27)->ChangeGold();
   data().coinNum(1200);
+  ShowCoins();
   OpenGallery();
   Frames(40);
   Snap("gallery_page_1.png", {
@@ -83,6 +93,7 @@ TEST_F(GalleryFrameTest, TheFirstPageOfPrizes) {
 
 TEST_F(GalleryFrameTest, AFocusedSkinWithItsButtons) {
   data().coinNum(1200);
+  ShowCoins();
   GalleryController* g = OpenGallery();
   Press(ScreenPointOf(28));
   Frames(40);
@@ -90,6 +101,7 @@ TEST_F(GalleryFrameTest, AFocusedSkinWithItsButtons) {
   // 1500 coins asked, 1200 saved: the coin button is grey.
   Snap("gallery_focus_coin_skin.png", {
                                           {"the grey coin button", 330, 115, {101, 101, 113}, 25},
+                                          {"the coin counter's coin, top right", 337, 900, {255, 240, 160}, 40},
                                       });
 }
 
