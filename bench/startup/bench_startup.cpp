@@ -1,7 +1,8 @@
 // The whole game, headless: launch to the title, frames per second of play
 // with logic only and drawn offscreen at 540 × 960, and the resident memory
 // after 50 autoplayed stages (with how much it grew over the last 40, which
-// should be next to nothing: every stage gives back what it took).
+// should be next to nothing: every stage gives back what it took). The
+// memory is measured first, before the other games of this process.
 //
 // Each run starts from an empty save in a scratch folder.
 #include <benchmark/benchmark.h>
@@ -83,6 +84,26 @@ struct Game {
 
 bool AtTitle(const Orvane::AutoPlayer& bot) { return bot.phase() != Orvane::AutoPlayer::ePhase::StartUp; }
 
+// First, so that what the others leave behind in this process is not counted.
+void BM_MemoryOver50Stages(benchmark::State& state) {
+  double after10 = 0, after50 = 0;
+  int32_t played = 0;
+  for (auto _ : state) {
+    Game game(50, [&](const Orvane::StageRecord&) {
+      ++played;
+      if (played == 10) after10 = ResidentMB();
+    });
+    auto platform = game.Headless();
+    game.Run(platform, [&] { return game.bot->finished(); }, 60LL * 60 * 60 * 2);
+    after50 = ResidentMB();
+  }
+  state.counters["stages"] = double(played);
+  state.counters["rss_MB"] = after50;
+  if (played >= 10) state.counters["growth_10_to_50_MB"] = after50 - after10;
+  else state.SkipWithError("fewer than 10 stages were played");
+}
+BENCHMARK(BM_MemoryOver50Stages)->Unit(benchmark::kSecond)->Iterations(1);
+
 void BM_LaunchToTitle(benchmark::State& state) {
   int64_t frames = 0;
   for (auto _ : state) {
@@ -129,23 +150,6 @@ void BM_OffscreenPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_OffscreenPlay)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-void BM_MemoryOver50Stages(benchmark::State& state) {
-  double after10 = 0, after50 = 0;
-  int32_t played = 0;
-  for (auto _ : state) {
-    Game game(50, [&](const Orvane::StageRecord&) {
-      ++played;
-      if (played == 10) after10 = ResidentMB();
-    });
-    auto platform = game.Headless();
-    game.Run(platform, [&] { return game.bot->finished(); }, 60LL * 60 * 60 * 2);
-    after50 = ResidentMB();
-  }
-  state.counters["stages"] = double(played);
-  state.counters["rss_MB"] = after50;
-  state.counters["growth_10_to_50_MB"] = after50 - after10;
-}
-BENCHMARK(BM_MemoryOver50Stages)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -74,6 +75,10 @@ bool WriteReport(const Options& o, const Orvane::AutoPlayer& bot) {
 
 // Headless: the bot plays, one line per stage.
 int RunHeadless(eng::World& world, const Options& o) {
+  // Nobody listens to a run without a window; a sound device would only
+  // print its complaints (unless the caller chose an output).
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   Orvane::AutoPlayOptions b = BotOptions(o);
   const auto started = std::chrono::steady_clock::now();
   b.onTitle = [started](int64_t frame) {
