@@ -11,6 +11,7 @@
 #include "game/gallery/gallery_controller.h"
 #include "game/progression/menu_confetti.h"
 #include "game/ui/menu/sub_menu_controller.h"
+#include "game/ui/widgets/camera_holder.h"
 #include "tests/game/gallery/gallery_test_util.h"
 
 namespace Orvane::gallerytest {
@@ -63,6 +64,8 @@ TEST_F(GalleryControllerTest, OpensOnTheFirstPageWithTheSecondReady) {
   ASSERT_NE(skin->skin(), nullptr);
   EXPECT_EQ(skin->skin()->materialType(), SkinBase::eMaterialType::Gray);
   EXPECT_EQ(skin->transform()->parent(), model()->currentChest()->transform());
+  // The coin counter and the confetti of a new skin draw with it.
+  EXPECT_TRUE(CameraHolder::instance()->GetCamera("SystemCamera")->gameObject()->activeInHierarchy());
 }
 
 TEST_F(GalleryControllerTest, ATapFliesToTheSkinAndASecondTapWhileFocusedDoesNothing) {
