@@ -41,6 +41,13 @@ EGLDisplay OpenDisplay(std::string& tried) {
 
 }  // namespace
 
+OffscreenContext* OffscreenContext::Shared(std::string* error) {
+  static std::string reason;
+  static std::unique_ptr<OffscreenContext> ctx = Create(&reason);
+  if (error) *error = reason;
+  return ctx.get();
+}
+
 std::unique_ptr<OffscreenContext> OffscreenContext::Create(std::string* error) {
   std::string tried;
   auto fail = [&](const std::string& why) -> std::unique_ptr<OffscreenContext> {

@@ -22,6 +22,10 @@ class OffscreenContext {
  public:
   // A context made current on this thread, or nullptr with the reason in `error`.
   static std::unique_ptr<OffscreenContext> Create(std::string* error = nullptr);
+  // One context for the whole process, made on first use (offscreen checks
+  // share it: a context per check costs more than the check); nullptr with
+  // the reason in `error` when there is none.
+  static OffscreenContext* Shared(std::string* error = nullptr);
   ~OffscreenContext();
   OffscreenContext(const OffscreenContext&) = delete;
   OffscreenContext& operator=(const OffscreenContext&) = delete;

@@ -14,13 +14,6 @@ using canvas_test::RT;
 
 namespace {
 
-OffscreenContext* Context(std::string* why) {
-  static std::string reason;
-  static std::unique_ptr<OffscreenContext> ctx = OffscreenContext::Create(&reason);
-  *why = reason;
-  return ctx.get();
-}
-
 GameObject* Corner(GameObject* parent, const char* name, Vector2 anchor, Vector2 size, Color color) {
   GameObject* g = Element(name, parent, {0, 0}, size);
   RT(g)->anchorMin = RT(g)->anchorMax = RT(g)->pivot = anchor;
@@ -38,7 +31,7 @@ bool Near(Color32 a, Color32 b, int tolerance = 6) {
 // canvases are laid out for 1080 x 1920, so every canvas unit is half a pixel.
 TEST(CanvasFrame, CanvasesDrawWhereTheirRectanglesAre) {
   std::string why;
-  if (!Context(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
+  if (!OffscreenContext::Shared(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
   World world;
   RenderSystem& renderer = RenderSystem::Install(world);
   OffscreenTarget target(540, 960, 1);

@@ -20,12 +20,7 @@ inline std::string FramePath(const std::string& name) {
 }
 
 // The shared context, or nullptr with the reason (then tests skip).
-inline OffscreenContext* SharedContext(std::string* why = nullptr) {
-  static std::string reason;
-  static std::unique_ptr<OffscreenContext> ctx = OffscreenContext::Create(&reason);
-  if (why) *why = reason;
-  return ctx.get();
-}
+inline OffscreenContext* SharedContext(std::string* why = nullptr) { return OffscreenContext::Shared(why); }
 
 #define ORVANE_REQUIRE_GL()                                                              \
   do {                                                                                   \

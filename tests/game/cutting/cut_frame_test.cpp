@@ -24,20 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-eng::OffscreenContext* Context(std::string* why) {
-  static std::string reason;
-  static std::unique_ptr<eng::OffscreenContext> ctx = eng::OffscreenContext::Create(&reason);
-  *why = reason;
-  return ctx.get();
-}
-
 constexpr int kWidth = 540, kHeight = 960;
 
 class CutFrames : public SlasherWorld {
  protected:
   void SetUp() override {
     std::string why;
-    if (!Context(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
+    if (!eng::OffscreenContext::Shared(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
     renderer = &eng::RenderSystem::Install(world);
     target = std::make_unique<eng::OffscreenTarget>(kWidth, kHeight, 4);
     ASSERT_TRUE(target->ok());

@@ -40,13 +40,6 @@ namespace {
 
 constexpr int kW = 540, kH = 960;
 
-eng::OffscreenContext* Context(std::string* why) {
-  static std::string reason;
-  static std::unique_ptr<eng::OffscreenContext> ctx = eng::OffscreenContext::Create(&reason);
-  *why = reason;
-  return ctx.get();
-}
-
 struct Probe {
   const char* what;
   int x, y;  // pixels of a 540 x 960 frame from the bottom left (a canvas unit is half a pixel)
@@ -58,7 +51,7 @@ class ScreensFrameTest : public ProgressionTest {
  protected:
   void SetUp() override {
     std::string why;
-    if (!Context(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
+    if (!eng::OffscreenContext::Shared(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
     ProgressionTest::SetUp();
     for (const char* t : {"MasterData_ParameterHealth", "MasterData_ParameterPower", "MasterData_ParameterSkillGaugeSpeed",
                           "MasterData_ParameterReactionRate", "MasterData_ParameterOfflineEarning",

@@ -23,13 +23,6 @@ namespace {
 
 constexpr int W = 540, H = 960;
 
-eng::OffscreenContext* Context(std::string* why) {
-  static std::string reason;
-  static std::unique_ptr<eng::OffscreenContext> ctx = eng::OffscreenContext::Create(&reason);
-  *why = reason;
-  return ctx.get();
-}
-
 struct Probe {
   const char* what;
   // Canvas units of the 1080 x 1920 reference screen, from the bottom left.
@@ -46,7 +39,7 @@ class FrameTest : public ScreensTest {
  protected:
   void SetUp() override {
     std::string why;
-    if (!Context(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
+    if (!eng::OffscreenContext::Shared(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
     ScreensTest::SetUp();
     if (!UseStageContent()) GTEST_SKIP() << "no generated stage content";
     renderer = &eng::RenderSystem::Install(world);

@@ -15,13 +15,6 @@
 namespace Orvane::servicetest {
 namespace {
 
-eng::OffscreenContext* Context(std::string* why) {
-  static std::string reason;
-  static std::unique_ptr<eng::OffscreenContext> ctx = eng::OffscreenContext::Create(&reason);
-  *why = reason;
-  return ctx.get();
-}
-
 bool Near(eng::Color32 a, eng::Color32 b, int tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
@@ -37,7 +30,7 @@ class AdsFrameTest : public ServicesTest {
  protected:
   void SetUp() override {
     std::string why;
-    if (!Context(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
+    if (!eng::OffscreenContext::Shared(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
     UseGameAssets();
     renderer = &eng::RenderSystem::Install(*world);
     target = std::make_unique<eng::OffscreenTarget>(540, 960, 4);

@@ -18,20 +18,13 @@ using namespace Orvane;
 
 namespace {
 
-eng::OffscreenContext* Context(std::string* why) {
-  static std::string reason;
-  static std::unique_ptr<eng::OffscreenContext> ctx = eng::OffscreenContext::Create(&reason);
-  *why = reason;
-  return ctx.get();
-}
-
 bool Near(eng::Color32 a, eng::Color32 b, int tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 TEST(ExampleDialogFrame, DrawsTheOpenDialogOverADimmedScreen) {
   std::string why;
-  if (!Context(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
+  if (!eng::OffscreenContext::Shared(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
   AssetBundleLoader::ResetAll();
   eng::World world;
   eng::AssetSettings s;

@@ -22,13 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-eng::OffscreenContext* Context(std::string* why) {
-  static std::string reason;
-  static std::unique_ptr<eng::OffscreenContext> ctx = eng::OffscreenContext::Create(&reason);
-  *why = reason;
-  return ctx.get();
-}
-
 constexpr int kWidth = 540, kHeight = 960;
 
 class FinishFrames : public FinishWorld {
@@ -36,7 +29,7 @@ class FinishFrames : public FinishWorld {
   void SetUp() override {
     if (!HasGeneratedContent()) GTEST_SKIP() << "no generated finish-game content";
     std::string why;
-    if (!Context(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
+    if (!eng::OffscreenContext::Shared(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
     renderer = &eng::RenderSystem::Install(world);
     target = std::make_unique<eng::OffscreenTarget>(kWidth, kHeight, 4);
     ASSERT_TRUE(target->ok());
