@@ -17,13 +17,6 @@ namespace {
 
 constexpr int kW = 540, kH = 960;
 
-eng::OffscreenContext* Context(std::string* why) {
-  static std::string reason;
-  static std::unique_ptr<eng::OffscreenContext> ctx = eng::OffscreenContext::Create(&reason);
-  *why = reason;
-  return ctx.get();
-}
-
 struct Probe {
   const char* what;
   int x, y;  // pixels from the bottom left of a 540 x 960 frame
@@ -35,7 +28,7 @@ class GalleryFrameTest : public GalleryTest {
  protected:
   void SetUp() override {
     std::string why;
-    if (!Context(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
+    if (!eng::OffscreenContext::Shared(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
     GalleryTest::SetUp();
     ASSERT_TRUE(HaveContent());
     renderer = &eng::RenderSystem::Install(world);
