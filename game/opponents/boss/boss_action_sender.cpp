@@ -17,10 +17,10 @@ void BossActionSender::OnTriggerEnter(eng::Collider* other) {
   }
   if (boss->hp() <= 0 || !other || !other->CompareTag("Player")) return;
   switch (_action_type) {
-    case eActionType::Attack: Co::Run(boss->AttackReaction()); break;
+    case eActionType::Attack: boss->RunPhase(boss->AttackReaction()); break;
     case eActionType::Move: {
       const eng::Vector3 dir = eng::Vec3::Normalized(other->transform()->position() - boss->transform()->position());
-      Co::Run(boss->Move(dir), Co::eType::FixedUpdate);
+      boss->RunPhase(boss->Move(dir), Co::eType::FixedUpdate);
       break;
     }
     default: break;

@@ -128,6 +128,8 @@ void BossController::_TearDown() {
     rb->setAngularVelocity(eng::Vec3::zero);
   }
   Co::End(_check_sword_defeat_co);
+  for (Phase& p : _phase_co_list) Co::End(p.routine, p.type);
+  _phase_co_list.clear();
   for (Routine& r : _defeat_move_co_list) Co::End(r);
   _defeat_move_co_list.clear();
   if (BossAttackCollider* c = _attack_collider.get()) c->TearDown();
@@ -185,6 +187,13 @@ Routine BossController::Move(eng::Vector3 dir) {
       rb->AddForce(flat * _move_speed * eng::Time::fixedDeltaTime(), eng::ForceMode::Acceleration);
     co_yield nullptr;
   }
+}
+
+Routine BossController::RunPhase(Routine phase, Co::eType type) {
+  std::erase_if(_phase_co_list, [](const Phase& p) { return !Co::IsRun(p.routine); });
+  Routine handle = Co::Run(std::move(phase), type);
+  _phase_co_list.push_back({handle, type});
+  return handle;
 }
 
 void BossController::_ArmAttack(int32_t index, int32_t weapon_count) {

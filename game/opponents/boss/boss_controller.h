@@ -19,6 +19,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/cutting/common_defeat_object.h"
 #include "game/cutting/enemy_base.h"
+#include "game/frame/routine/co.h"
 #include "game/frame/settings/boss_settings.h"
 #include "game/opponents/boss/boss_action_sender.h"
 #include "game/opponents/boss/boss_animation.h"
@@ -79,6 +80,10 @@ class BossController : public EnemyBase {
   Routine FalterReaction();
   Routine ShootReadyReaction();
   Routine ShootReaction(int32_t difficulty_level);
+  // Starts a phase of the fight (a charge, an attack, the falter) and keeps
+  // its handle: a fight torn down half way ends its phases, so none of them
+  // reaches into the next stage that rents this boss.
+  Routine RunPhase(Routine phase, Co::eType type = Co::eType::Update);
 
   // What tests and the variants read.
   int32_t hp() const { return _status ? _status->hp : 0; }
@@ -126,6 +131,11 @@ class BossController : public EnemyBase {
   eng::Ref<Item_HPGauge> _tap_gauge;
   BossCore::eAttackSwordPattern _attack_sword_pattern = BossCore::eAttackSwordPattern::Pattern00;
   std::vector<Routine> _defeat_move_co_list;
+  struct Phase {
+    Routine routine;
+    Co::eType type;
+  };
+  std::vector<Phase> _phase_co_list;
   eng::Vector3 _defeat_move_velocity{0, 0, 0};
   bool _is_defeat_obj = false;
   std::shared_ptr<Status> _status;

@@ -93,10 +93,10 @@ Routine BossController::_CheckSwordDefeat(eng::Ref<CommonDefeatObject> defeatabl
   if (_current_weapon_index < count) {
     SlowAll(eSlowMode::None);
     _ArmAttack(_current_weapon_index, count);
-    Co::Run(AttackReaction());
+    RunPhase(AttackReaction());
   } else {
     _current_weapon_index = std::max(count - 1, 0);
-    Co::Run(FalterReaction());
+    RunPhase(FalterReaction());
   }
 }
 

@@ -77,7 +77,7 @@ Routine ParringBossController::_CheckSwordDefeat(eng::Ref<CommonDefeatObject> we
       BossHud::TutorialSuccess(_tutorial_kind);
       _current_weapon_index = std::max(int32_t(_weapons.size()) - 1, 0);
       if (!missed) _EndDuelView();
-      Co::Run(FalterReaction());
+      RunPhase(FalterReaction());
       co_return;
     }
     if (missed) {

@@ -116,7 +116,7 @@ Routine StabBossController::_CheckSwordDefeat(eng::Ref<CommonDefeatObject>) {
   Co::End(_hide_model_weapon_co);
   _ShowWeapon(0, false);
   BossHud::TutorialSuccess(_tutorial_kind);
-  Co::Run(FalterReaction());
+  RunPhase(FalterReaction());
 }
 
 }  // namespace Orvane

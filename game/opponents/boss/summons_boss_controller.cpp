@@ -75,10 +75,10 @@ Routine SummonsBossController::_CheckSwordDefeat(eng::Ref<CommonDefeatObject> de
       anim->SetAnimSpeed(eng::Mathf::Lerp(1.0f, 2.0f, float(_current_weapon_index) / float(count)));
       anim->Play(BossAnimation::eState::Run);
     }
-    Co::Run(AttackReaction());
+    RunPhase(AttackReaction());
   } else {
     _current_weapon_index = std::max(int32_t(_weapons.size()) - 1, 0);
-    Co::Run(FalterReaction());
+    RunPhase(FalterReaction());
   }
 }
 

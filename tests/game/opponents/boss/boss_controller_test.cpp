@@ -269,6 +269,20 @@ TEST_F(BossFight, TheFinaleBlowsEveryPieceAwayAndPutsTheGaugeAway) {
   EXPECT_FALSE(info.cutObjects[0]) << "the pieces are gone with their holder";
 }
 
+TEST_F(BossFight, AFightTornDownDuringAnAttackLeavesNothingRunning) {
+  timing->settings.info.waitSlowAttacks = {0.5f, 0.5f};
+  BossController* c = Spawn(2);
+  BossAttackCollider* blow = Attack();
+  c->RunPhase(c->AttackReaction());
+  Frames(5);
+  core->TearDown();
+  StageObjectBase::SlowMode = eSlowMode::None;
+  Frames(int(1.0f / kFrame));
+  EXPECT_EQ(StageObjectBase::SlowMode, eSlowMode::None) << "no attack of the old fight slows the next stage";
+  EXPECT_FALSE(Co::IsRun(c->checkSwordDefeatRoutine()));
+  EXPECT_FALSE(blow->gameObject()->activeSelf());
+}
+
 TEST_F(BossFight, TearDownGivesTheModelBackAndForgetsThePieces) {
   BossController* boss = Spawn(2);
   DefeatObjectInfo info = Pieces(2, {0, 1, 20});
