@@ -241,47 +241,53 @@ TEST_F(GameMain, ABrokenSaveFileAtLaunchGivesTheDefaultRecordAndARewrittenFile) 
 // The title and a play in progress drawn offscreen from a fresh game. The
 // probes are where the layout puts its key elements in a 540 x 960 frame
 // (from the top left): the coin counter's coin, the stat cards along the
-// bottom of the title, the sky, and the road a play runs along.
-TEST_F(GameMain, ScreenshotsOfTheTitleAndOfAPlayShowTheirKeyElements) {
-  enum class Looks { Gold, Sky, RedCard, NotRedCard, Road };
-  struct Probe {
-    int x, y;
-    Looks looks;
-  };
-  struct Case {
-    const char* screen;
-    std::vector<Probe> probes;
-  } cases[] = {
-      {"title", {{337, 58, Looks::Gold}, {270, 250, Looks::Sky}, {60, 775, Looks::RedCard}}},
-      {"play", {{337, 58, Looks::Gold}, {270, 250, Looks::Sky}, {270, 850, Looks::Road}, {60, 775, Looks::NotRedCard}}},
-  };
-  const auto matches = [](eng::Color32 c, Looks looks) {
-    const int r = c.r, g = c.g, b = c.b;
-    switch (looks) {
-      case Looks::Gold: return r > 190 && g > 130 && b < r - 60;
-      case Looks::Sky: return b > 170 && b > r + 20;
-      case Looks::RedCard: return r > 180 && r - g > 80 && r - b > 80;
-      case Looks::NotRedCard: return !(r > 180 && r - g > 80 && r - b > 80);
-      case Looks::Road: return r > 180 && g > 170 && b < r - 20;
-    }
-    return false;
-  };
-  for (const Case& c : cases) {
-    const fs::path png = work.path() / (std::string(c.screen) + ".png");
-    const GameRun run = RunGame(Args({"--screenshot", png.string(), "--screen", c.screen}));
-    ASSERT_EQ(run.status, 0) << c.screen << ": " << run.out;
+// bottom of the title, the sky, and the road a play runs along. Each screen
+// is its own case, so that the two launches run side by side.
+enum class Looks { Gold, Sky, RedCard, NotRedCard, Road };
+struct Probe {
+  int x, y;
+  Looks looks;
+};
+
+bool LooksLike(eng::Color32 c, Looks looks) {
+  const int r = c.r, g = c.g, b = c.b;
+  const bool red_card = r > 180 && r - g > 80 && r - b > 80;
+  switch (looks) {
+    case Looks::Gold: return r > 190 && g > 130 && b < r - 60;
+    case Looks::Sky: return b > 170 && b > r + 20;
+    case Looks::RedCard: return red_card;
+    case Looks::NotRedCard: return !red_card;
+    case Looks::Road: return r > 180 && g > 170 && b < r - 20;
+  }
+  return false;
+}
+
+class GameScreenshot : public GameMain {
+ protected:
+  void ExpectShows(const char* screen, const std::vector<Probe>& probes) {
+    const fs::path png = work.path() / (std::string(screen) + ".png");
+    const GameRun run = RunGame(Args({"--screenshot", png.string(), "--screen", screen}));
+    ASSERT_EQ(run.status, 0) << screen << ": " << run.out;
     std::string why;
     const auto frame = eng::Texture::LoadFromFile(png.string(), &why);
-    ASSERT_TRUE(frame) << c.screen << ": " << why;
+    ASSERT_TRUE(frame) << screen << ": " << why;
     ASSERT_EQ(frame->width(), 540);
     ASSERT_EQ(frame->height(), 960);
-    for (const Probe& p : c.probes) {
+    for (const Probe& p : probes) {
       // Rows count from the bottom in a texture.
       const eng::Color32 px = frame->GetPixel32(p.x, frame->height() - 1 - p.y);
-      EXPECT_TRUE(matches(px, p.looks)) << c.screen << " at (" << p.x << ", " << p.y << "): rgb " << int(px.r) << " "
-                                        << int(px.g) << " " << int(px.b) << " looks " << int(p.looks);
+      EXPECT_TRUE(LooksLike(px, p.looks)) << screen << " at (" << p.x << ", " << p.y << "): rgb " << int(px.r) << " "
+                                          << int(px.g) << " " << int(px.b) << " looks " << int(p.looks);
     }
   }
+};
+
+TEST_F(GameScreenshot, TheTitleShowsTheCoinsTheSkyAndTheStatCards) {
+  ExpectShows("title", {{337, 58, Looks::Gold}, {270, 250, Looks::Sky}, {60, 775, Looks::RedCard}});
+}
+
+TEST_F(GameScreenshot, APlayShowsTheCoinsTheSkyAndTheRoadWithoutTheStatCards) {
+  ExpectShows("play", {{337, 58, Looks::Gold}, {270, 250, Looks::Sky}, {270, 850, Looks::Road}, {60, 775, Looks::NotRedCard}});
 }
 
 }  // namespace
