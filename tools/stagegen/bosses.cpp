@@ -254,7 +254,10 @@ void WriteBosses(Library& lib, const std::vector<StageRow>& rows, const PoolFn& 
       const std::string name =
           Orvane::BossModel::TemplateName(w, boss ? Orvane::eStageType::Boss : Orvane::eStageType::MiddleBoss);
       lib.Write(fmt::format("Prefabs/Boss/{}.prefab.json", name), BossModelDocument(lib, w, boss));
-      pool(name, false);
+      // The title's cut-in shows the boss of the stage already built behind
+      // it: each rents a copy of its own, or the cut-in would take the
+      // stage's boss away from it when it hands the model back.
+      pool(name, true);
     }
   lib.Write("Controllers/Boss.controller.json", BossAnimatorController());
   lib.Write("Prefabs/Boss/EffectSportsBall00.prefab.json", SportsBallEffect());
