@@ -191,6 +191,13 @@ TEST_F(GameMain, AFinishGameAndBothBossStagesOfTheFirstWorldPlayThroughWithoutEr
   const auto saved = Saved();
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->coin_num, r["coins_in_save"].get<int>());
+  // A good player beats the world's boss, which moves the game on to the
+  // next world.
+  const eng::Json& last = r["stages"][2];
+  EXPECT_EQ(last["type"], "Boss");
+  EXPECT_TRUE(last["won"].get<bool>()) << run.out;
+  EXPECT_NE(saved->world.currentWorldId, 0) << run.out;
+  EXPECT_EQ(saved->stage, 6);
 }
 
 // Long: run by the soak (ORVANE_LONG_TESTS=1), not by every test run.
