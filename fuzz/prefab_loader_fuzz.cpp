@@ -4,6 +4,7 @@
 // templates.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/json.h"
 #include "fuzz/fuzz_entry.h"
@@ -12,6 +13,8 @@
 
 ORVANE_FUZZ_TARGET(prefab_loader) {
   OrvaneFuzz::Quiet();
+  // Refused before parsing, as the game's prefab readers do.
+  if (eng::JsonNestingDepth(std::string_view(reinterpret_cast<const char*>(data), size)) > eng::kMaxJsonDepth) return 0;
   eng::Json doc = eng::Json::parse(data, data + size, nullptr, false);
   if (doc.is_discarded()) return 0;
   eng::World world;

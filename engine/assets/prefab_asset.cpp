@@ -11,6 +11,10 @@ GameObject* PrefabAsset::Template() const { return Assets::current().TemplateOf(
 namespace {
 // Documents are parsed when loaded, so a broken file is reported once, with its name.
 std::optional<Json> ParseDocument(const AssetSource& s) {
+  if (JsonNestingDepth(s.bytes) > kMaxJsonDepth) {
+    Log::Warning("{}: nested deeper than {} levels; not read", s.label, kMaxJsonDepth);
+    return std::nullopt;
+  }
   Json doc = Json::parse(s.bytes, nullptr, false);
   if (doc.is_discarded()) {
     Log::Warning("{}: not valid JSON", s.label);

@@ -1,6 +1,7 @@
 #include "engine/core/prefab.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -375,18 +376,31 @@ GameObject* Prefab::Load(const Json& doc, const std::string& source, const Prefa
   return root;
 }
 
+namespace {
+// The document of a file, or nothing (with the reason in the log).
+std::optional<Json> ReadDocument(std::istream& in, const std::string& label) {
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (JsonNestingDepth(text) > kMaxJsonDepth) {
+    Log::Warning("{}: nested deeper than {} levels; not read", label, kMaxJsonDepth);
+    return std::nullopt;
+  }
+  Json doc = Json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    Log::Warning("{}: not valid JSON", label);
+    return std::nullopt;
+  }
+  return doc;
+}
+}  // namespace
+
 GameObject* Prefab::LoadFile(const std::filesystem::path& file, const PrefabLoadOptions& options) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     Log::Warning("{}: cannot open prefab", file.string());
     return nullptr;
   }
-  Json doc = Json::parse(in, nullptr, false);
-  if (doc.is_discarded()) {
-    Log::Warning("{}: not valid JSON", file.string());
-    return nullptr;
-  }
-  return Load(doc, file.string(), options);
+  auto doc = ReadDocument(in, file.string());
+  return doc ? Load(*doc, file.string(), options) : nullptr;
 }
 
 // ---- library --------------------------------------------------------------
@@ -398,12 +412,9 @@ void PrefabLibrary::SetDirectory(std::filesystem::path dir) {
     std::filesystem::path file = dir / (name + ".prefab.json");
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    Json doc = Json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-      Log::Warning("{}: not valid JSON", file.string());
-      return std::nullopt;
-    }
-    return std::make_pair(std::move(doc), file.string());
+    auto doc = ReadDocument(in, file.string());
+    if (!doc) return std::nullopt;
+    return std::make_pair(std::move(*doc), file.string());
   };
 }
 

@@ -116,10 +116,13 @@ TEST_F(BadContent, AMissingSpriteOrClipLeavesItsFieldEmptyAndThePrefabLoads) {
 }
 
 TEST_F(BadContent, AMalformedPrefabIsReportedByItsFileAndTheRestLoads) {
-  std::string deep;
-  for (int i = 0; i < 5000; ++i) deep += R"({"name": "n", "children": [)";
-  deep += "{}";
-  for (int i = 0; i < 5000; ++i) deep += "]}";
+  const auto nested = [](int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "n", "children": [)";
+    text += "{}";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+  };
   struct Case {
     const char* name;
     std::string text;
@@ -138,7 +141,10 @@ TEST_F(BadContent, AMalformedPrefabIsReportedByItsFileAndTheRestLoads) {
        true, "unknown component type \"eng.NoSuchComponent\""},
       {"ChildrenOfEveryShape", R"({"children": [null, 3, [], {"children": [{"name": "Deep"}]}]})", true,
        "expected an object"},
-      {"NestedTooDeep", deep, true, "nested deeper than"},
+      // Past the object tree's limit: the levels below it are left out.
+      {"NestedDeep", nested(300), true, "children nested deeper than 256 levels"},
+      // So deep that even copying the document would run the stack out.
+      {"NestedTooDeepToRead", nested(5000), false, "nested deeper than 1000 levels"},
   };
   for (const auto& c : cases) Put(std::string("Prefabs/Bad/") + c.name + ".prefab.json", c.text);
   Put("Prefabs/Bad/Good.prefab.json", R"({"name": "Good"})");
