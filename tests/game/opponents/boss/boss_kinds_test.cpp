@@ -14,6 +14,7 @@
 #include "engine/core/prefab.h"
 
 #include "game/content/master/master_data_manager.h"
+#include "game/cutting/slasher.h"
 #include "game/content/master/world_bullet_table.h"
 #include "game/frame/routine/co.h"
 #include "game/opponents/bullets/bullet_resources_holder.h"
@@ -147,6 +148,8 @@ TEST_P(GeneratedBossStage, IsPlayedThroughAndTheBossBeaten) {
   ASSERT_NE(stage, nullptr);
   stage->SetUp();
   ASSERT_NE(stage->player(), nullptr);
+  if (auto* slasher = dynamic_cast<Slasher*>(stage->player()->slasher()))
+    if (slasher->cutter()) slasher->cutter()->_result_wait_ms = 5000.0f;
   rig->FixedCamera({stage->player()->CameraPoint()->position(), {0, 0, 0}, {1, 1, 1}});
   core = stage->boss();
   ASSERT_NE(Controller(), nullptr) << "the boss of the stage's kind";

@@ -134,6 +134,8 @@ eng::Collider* BossStageWorld::Target() const {
       auto* d = dynamic_cast<IDefeatable*>(&s);
       auto* c = dynamic_cast<eng::Component*>(&s);
       if (!d || !c || d->IsDefeated() || !d->CanSlash() || !c->gameObject()->activeInHierarchy()) return;
+      // The boss stands by until it falters; strokes at it now are lost.
+      if (dynamic_cast<BossController*>(&s)) return;
       eng::Collider* col = d->Collider();
       if (!col || !col->enabled() || !col->gameObject()->activeInHierarchy()) return;
       const eng::Vector3 at = col->bounds().center;
@@ -153,6 +155,9 @@ eng::Collider* BossStageWorld::Target() const {
     if (!b || b->IsDefeated() || !b->gameObject()->activeInHierarchy()) return;
     eng::Collider* col = b->_collider.get();
     if (!col || !col->enabled()) return;
+    // A piece the slicer keeps refusing (a sliver, a cap that will not
+    // close) is left for the others, as a player would.
+    if (const auto it = tries.find(col); it != tries.end() && it->second >= 3) return;
     const float size = glm::length(col->bounds().size());
     if (size > best_score) {
       best = col;
@@ -163,6 +168,7 @@ eng::Collider* BossStageWorld::Target() const {
 }
 
 void BossStageWorld::Stroke(eng::Collider* target) {
+  ++tries[target];
   const eng::Vector3 c = target->bounds().center;
   const float a = 0.5f * float(strokes++);
   const eng::Vector3 d(std::cos(a), std::sin(a) * 0.6f, 0);

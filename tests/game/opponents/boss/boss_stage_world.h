@@ -4,6 +4,7 @@
 // as a player would: it strokes across whatever weapon may be cut, taps
 // through a duel, and then strokes across the body and its pieces.
 #include <functional>
+#include <map>
 
 #include "engine/core/camera.h"
 #include "game/opponents/boss/stage_boss.h"
@@ -48,6 +49,8 @@ class BossStageWorld : public BossWorld {
 
   eng::Camera* camera = nullptr;
   int strokes = 0;
+  // Strokes made at each target.
+  std::map<const eng::Collider*, int> tries;
   // The boss takes the pooled screen gauges instead of the world's.
   bool sharedGauges = false;
 };
