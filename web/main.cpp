@@ -31,6 +31,17 @@ Orvane::MessageManager::eLanguage PageLanguage() {
   return japanese ? Orvane::MessageManager::eLanguage::JP : Orvane::MessageManager::eLanguage::US;
 }
 
+// What the page chose for the canvas (see graphics() in page/orvane-page.js):
+// multisampling, and the share of the game's size its drawing buffer has.
+bool PageMultisample() {
+  return EM_ASM_INT({ return (Module.orvaneGraphics && !Module.orvaneGraphics().multisample) ? 0 : 1; }) != 0;
+}
+
+double PageRenderScale() {
+  const double scale = EM_ASM_DOUBLE({ return Module.orvaneGraphics ? Module.orvaneGraphics().scale : 1; });
+  return scale >= 0.25 && scale <= 1 ? scale : 1;
+}
+
 void Fail(const std::string& why) {
   std::fprintf(stderr, "orvane: %s\n", why.c_str());
   EM_ASM({ if (Module.orvaneFailed) Module.orvaneFailed(UTF8ToString($0)); }, why.c_str());
@@ -70,6 +81,10 @@ int main() {
   // The page scales the canvas to the screen; its drawing buffer keeps the
   // game's portrait shape, at the screen's pixel density.
   window.resizable = false;
+  window.multisample = PageMultisample();
+  const double scale = PageRenderScale();
+  window.width = int(window.width * scale + 0.5);
+  window.height = int(window.height * scale + 0.5);
   std::string why;
   std::unique_ptr<eng::SdlPlatform> platform = eng::SdlPlatform::Create(*g_world, window, &why);
   if (!platform) {
@@ -81,7 +96,9 @@ int main() {
 
   auto* app = new eng::App(*g_world, *platform.release());
   eng::BrowserLoopHooks hooks;
-  hooks.afterFrame = [](int64_t frame) { Orvane::web::ProbeFrame(frame, emscripten_get_now()); };
+  hooks.afterFrame = [](int64_t frame, double work_ms) {
+    Orvane::web::ProbeFrame(frame, emscripten_get_now(), work_ms);
+  };
   hooks.onStop = [] { EM_ASM({ if (Module.orvaneStopped) Module.orvaneStopped(); }); };
   eng::RunInBrowser(*app, std::move(hooks));
   EM_ASM({ if (Module.orvaneStarted) Module.orvaneStarted(); });

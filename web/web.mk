@@ -2,6 +2,7 @@
 #   make web           build/web: index.html, orvane.js/.wasm/.data, the worker
 #   make serve-web     serves it on http://127.0.0.1:$(WEB_PORT)/
 #   make browser-test  the Playwright tests in headless Chromium
+#   make web-bench     download size, time to title, frame rates (printed)
 # The web libraries are built once into ORVANE_WEB_DEPS (~/.cache/orvane-web),
 # outside build/, so `make clean` keeps them.
 WEB_PORT ?= 8080
@@ -17,7 +18,7 @@ WEB_BUILD_CONTENT ?= 1
 WEB_CONTENT_TARGETS := orvane_ui_atlas orvane_stage_content orvane_sounds orvane_parameter_bundle
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: web web-deps web-content serve-web browser-test browser-test-if-built
+.PHONY: web web-deps web-content serve-web browser-test browser-test-if-built web-bench
 
 web-deps: deps
 	@scripts/build-web-deps
@@ -51,6 +52,10 @@ web/node_modules/playwright-core/package.json: web/package.json web/package-lock
 browser-test: web/node_modules/playwright-core/package.json
 	@[ -f build/web/orvane.js ] || { echo "browser-test: no build/web (run make web)"; exit 1; }
 	@cd web && node --test --test-concurrency=1 tests/
+
+web-bench: web/node_modules/playwright-core/package.json
+	@[ -f build/web/orvane.js ] || { echo "web-bench: no build/web (run make web)"; exit 1; }
+	@cd web && node bench/figures.mjs
 
 # For `make test`: the browser tests run when there is a web build to test.
 browser-test-if-built:

@@ -1,7 +1,10 @@
 #include "web/web_probe.h"
 
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <optional>
+#include <string_view>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -11,24 +14,32 @@
 #include "engine/core/json.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/render/render_system.h"
 #include "game/content/save/save_data_holder.h"
 #include "game/frame/part/part_manager.h"
 #include "game/frame/pool/resource_pack.h"
 #include "game/screens/menu_in_game.h"
 #include "game/screens/menu_result.h"
 #include "game/screens/menu_title.h"
+#include "game/ui/menu/menu_base.h"
 #include "game/stage/defeatable.h"
 #include "game/stage/slow_objects_holder.h"
 #include "game/stage/stage_base.h"
 #include "game/stage/stage_object_base.h"
 #include "game/stage/stage_services.h"
+#include "game/startup/autoplay/finish_strokes.h"
 
 namespace Orvane::web {
 namespace {
 
 int64_t g_frame = 0;
-// Times of the last second's frames, for the frame rate.
-std::deque<double> g_frame_times;
+// Times of the last second's frames and the work each took, for the frame
+// rate and the share of it the game's own work takes.
+struct FrameTime {
+  double at_ms;
+  double work_ms;
+};
+std::deque<FrameTime> g_frame_times;
 
 template <class T>
 T* FromPack(const char* name) {
@@ -83,37 +94,91 @@ std::optional<eng::Vector2> Target() {
   return best;
 }
 
+// Screens that belong to the play or decorate it; any other open menu is a
+// dialog in front of the title or the result.
+constexpr std::array<std::string_view, 12> kNotDialogs{
+    "Canvas_Title",      "Canvas_InGame",   "Canvas_Coin",        "Canvas_CoinEffect",
+    "Canvas_ChestKey",   "Canvas_Confetti", "Canvas_WorldResult", "Canvas_Loading",
+    "Canvas_Ads",        "Canvas_BossCutin", "Canvas_FeverSlash", "Canvas_Result"};
+
+// What a player taps to move a dialog on, best first (never a video).
+constexpr std::array<std::string_view, 7> kMoveOn{"CoinButton", "GetButton", "NextButton", "CloseButton",
+                                                  "OKButton",   "NoThanks",  "SkinButton"};
+
+// The dialog in front (the last one opened over the others), with the
+// button that moves it on when it takes taps.
+eng::Json Dialog(eng::World& world) {
+  MenuBase* front = nullptr;
+  std::string front_name;
+  for (eng::GameObject* g : world.objects()) {
+    if (!g || !g->activeInHierarchy()) continue;
+    MenuBase* menu = g->GetComponent<MenuBase>();
+    if (!menu || !menu->isOpenWithoutClosing()) continue;
+    std::string name = StripCloneSuffixes(g->name());
+    if (std::find(kNotDialogs.begin(), kNotDialogs.end(), name) != kNotDialogs.end()) continue;
+    front = menu;
+    front_name = std::move(name);
+  }
+  if (!front) return nullptr;
+  eng::Json d = {{"name", front_name}, {"ready", !front->IsBlockInput()}, {"next", nullptr}};
+  if (!front->IsBlockInput()) {
+    const std::vector<eng::Button*> buttons = front->gameObject()->GetComponentsInChildren<eng::Button>();
+    for (std::string_view name : kMoveOn) {
+      for (eng::Button* b : buttons)
+        if (b->gameObject()->name() == name)
+          if (auto p = ButtonCentre(b)) {
+            d["next"] = Point(*p);
+            return d;
+          }
+    }
+  }
+  return d;
+}
+
 }  // namespace
 
-void ProbeFrame(int64_t frame, double now_ms) {
+void ProbeFrame(int64_t frame, double now_ms, double work_ms) {
   g_frame = frame;
-  g_frame_times.push_back(now_ms);
-  while (!g_frame_times.empty() && now_ms - g_frame_times.front() > 1000.0) g_frame_times.pop_front();
+  g_frame_times.push_back({now_ms, work_ms});
+  while (!g_frame_times.empty() && now_ms - g_frame_times.front().at_ms > 1000.0) g_frame_times.pop_front();
 }
 
 std::string ProbeJson(eng::World& world) {
   eng::Json j;
   j["frame"] = g_frame;
-  j["fps"] = g_frame_times.size() >= 2 ? double(g_frame_times.size() - 1) * 1000.0 /
-                                              (g_frame_times.back() - g_frame_times.front() + 1e-9)
-                                        : 0.0;
+  const std::size_t n = g_frame_times.size();
+  j["fps"] = n >= 2 ? double(n - 1) * 1000.0 / (g_frame_times.back().at_ms - g_frame_times.front().at_ms + 1e-9) : 0.0;
+  double work = 0;
+  for (const FrameTime& f : g_frame_times) work += f.work_ms;
+  j["workMs"] = n > 0 ? work / double(n) : 0.0;
   j["screen"] = eng::Json::array({world.screen().width, world.screen().height});
+  if (const eng::RenderSystem* render = eng::RenderSystem::Of(world)) {
+    const eng::RenderStats& s = render->stats();
+    j["draw"] = {{"cameras", s.cameras}, {"calls", s.drawCalls}, {"triangles", s.triangles}};
+  }
   j["time"] = eng::Time::time();
 
   PartManager* parts = PartManager::instance();
   j["part"] = int(parts->currentPart);
   j["started"] = parts->currentPart == PartDefinitions::ePart::Main && !parts->isTransiting;
 
-  eng::Json title = {{"open", false}, {"ready", false}, {"play", nullptr}};
-  eng::Json play = {{"playing", false}, {"slow", false}, {"target", nullptr}, {"cuts", 0}};
+  eng::Json title = {{"open", false}, {"shown", false}, {"ready", false}, {"play", nullptr}};
+  eng::Json play = {{"playing", false}, {"slow", false},    {"finish", false}, {"target", nullptr},
+                    {"connect", nullptr}, {"steer", nullptr}, {"cuts", 0}};
   eng::Json result = {{"open", false}, {"won", false}, {"cuts", 0}, {"max", 0}, {"next", nullptr}};
+  eng::Json dialog = nullptr;
   if (j["started"].get<bool>()) {
+    dialog = Dialog(world);
     Menu_Title* t = FromPack<Menu_Title>(Menu_Title::kCanvasName);
     Menu_InGame* hud = FromPack<Menu_InGame>(Menu_InGame::kCanvasName);
     Menu_Result* r = FromPack<Menu_Result>(Menu_Result::kCanvasName);
     if (t && hud) {
       title["open"] = t->isOpen();
-      const bool ready = t->isOpen() && !t->IsBlockInput() && hud->stage() && !hud->IsPlaying;
+      // Shown: the load is over and the title waits for the player; ready:
+      // no dialog over it (a login bonus, a reward) takes the taps.
+      const bool shown = t->isOpen() && !t->IsBlockInput() && hud->stage() && !hud->IsPlaying;
+      const bool ready = shown && dialog.is_null();
+      title["shown"] = shown;
       title["ready"] = ready;
       if (ready)
         if (auto p = ButtonCentre(t->_play_button.get())) title["play"] = Point(*p);
@@ -121,8 +186,25 @@ std::string ProbeJson(eng::World& world) {
       if (StageBase* stage = hud->stage()) {
         play["cuts"] = stage->CutNum;
         play["slow"] = StageObjectBase::SlowMode != eSlowMode::None;
-        if (hud->IsPlaying && !StageServices::IsWaitTutorial())
+        play["finish"] = stage->IsPlayingFinishGame();
+        play["wave"] = stage->CurrentWave();
+        play["wavePlaying"] = stage->IsWavePlaying;
+        play["tutorial"] = StageServices::IsWaitTutorial();
+        play["progress"] = stage->GetProgress();
+        if (hud->IsPlaying && !StageServices::IsWaitTutorial()) {
           if (auto p = Target()) play["target"] = Point(*p);
+          // The finish games not played by striking what is in view: the
+          // circles to join in one line, or the way to steer the blade.
+          if (const eng::Camera* camera = StageServices::GetCamera("MainCamera")) {
+            const std::vector<eng::Vector2> path = FinishStrokes::ConnectPath(*stage, *camera);
+            if (!path.empty()) {
+              eng::Json points = eng::Json::array();
+              for (const eng::Vector2& p : path) points.push_back(Point(p));
+              play["connect"] = points;
+            }
+          }
+          if (float steer = 0; FinishStrokes::FirewoodSteer(*stage, steer)) play["steer"] = steer;
+        }
       }
     }
     if (r && r->isOpen()) {
@@ -136,6 +218,7 @@ std::string ProbeJson(eng::World& world) {
   j["title"] = title;
   j["play"] = play;
   j["result"] = result;
+  j["dialog"] = dialog;
 
   const SystemSaveData& data = SaveDataHolder::instance()->system_data;
   j["save"] = {{"stage", data.stage}, {"coins", data.coin_num}};

@@ -1,8 +1,10 @@
 #pragma once
 // What the page and its tests can read of the running game, as one JSON text:
 // where the start-up is, whether the title waits for its tap and where its
-// play button is, the play (slow motion, the nearest target on screen, the
-// cuts so far), the result screen, the save's progress and the frame rate.
+// play button is, the dialog in front (a login bonus, a reward) and the button
+// that moves it on, the play (slow motion, the nearest target on screen, the
+// cuts so far), the result screen, the save's progress, the frame rate with
+// the game's own share of each frame, and what the renderer drew.
 // Screen points are drawable pixels with the origin at the bottom left, as
 // the engine's input has them; "screen" gives the size to map them onto the
 // canvas. Read-only: nothing here changes the game.
@@ -15,8 +17,9 @@ class World;
 
 namespace Orvane::web {
 
-// Called once a frame by the browser loop (times the frame rate).
-void ProbeFrame(int64_t frame, double now_ms);
+// Called once a frame by the browser loop (times the frame rate and the
+// frame's own work).
+void ProbeFrame(int64_t frame, double now_ms, double work_ms);
 std::string ProbeJson(eng::World& world);
 
 }  // namespace Orvane::web

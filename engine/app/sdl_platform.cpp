@@ -63,6 +63,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(World& world, const SdlPlatform
   };
   std::string tried;
   for (const ContextAttempt& a : attempts) {
+    if (a.samples > 0 && !options.multisample) continue;
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);

@@ -27,6 +27,9 @@ struct SdlPlatformOptions {
   int height = 960;
   bool resizable = true;
   bool vsync = true;
+  // 4x multisampling when the GL offers it; off where every sample is drawn
+  // in software (a browser without a GPU) and costs a frame rate.
+  bool multisample = true;
   // Longest frame the loop reports, so a stall (a dragged window, a debugger)
   // does not arrive as one huge step.
   float maxFrameDelta = 0.1f;

@@ -26,6 +26,7 @@ BrowserLoop& Loop() {
 void OneFrame(void*) {
   BrowserLoop& loop = Loop();
   bool go_on = false;
+  const double started = emscripten_get_now();
   // An error thrown out of a frame would leave the page frozen with no word;
   // it is logged and the loop stops instead.
   try {
@@ -39,7 +40,7 @@ void OneFrame(void*) {
     return;
   }
   ++loop.frames;
-  if (loop.hooks.afterFrame) loop.hooks.afterFrame(loop.frames);
+  if (loop.hooks.afterFrame) loop.hooks.afterFrame(loop.frames, emscripten_get_now() - started);
 }
 
 }  // namespace

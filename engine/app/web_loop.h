@@ -16,8 +16,9 @@ namespace eng {
 class App;
 
 struct BrowserLoopHooks {
-  // After each frame, with the number of frames run so far.
-  std::function<void(int64_t frame)> afterFrame;
+  // After each frame, with the number of frames run so far and the time the
+  // frame's own work took (the rest of a frame's interval is the browser's).
+  std::function<void(int64_t frame, double work_ms)> afterFrame;
   // Once, after the last frame (the platform asked to stop, or RequestQuit).
   std::function<void()> onStop;
 };

@@ -17,6 +17,19 @@ ENG_REGISTER(AudioSource)
 namespace {
 float Rate(float pitch) { return std::isfinite(pitch) ? Mathf::Clamp(pitch, 0.01f, 3.0f) : 1.0f; }
 float Gain(float volume, bool mute) { return mute || !std::isfinite(volume) ? 0.0f : Mathf::Clamp01(volume); }
+
+// Moves a device source's play position.
+void Seek(unsigned h, float seconds) {
+#if defined(__EMSCRIPTEN__)
+  // The browser's OpenAL throws a script error (and the page's frames stop)
+  // when a stopped source is moved; rewound first, it is the same source at
+  // its start, still not sounding.
+  ALint state = 0;
+  alGetSourcei(h, AL_SOURCE_STATE, &state);
+  if (state == AL_STOPPED) alSourceRewind(h);
+#endif
+  alSourcef(h, AL_SEC_OFFSET, seconds);
+}
 }  // namespace
 
 AudioSource::~AudioSource() { AudioDevice::Get().DeleteSource(source_, sourceGeneration_); }
@@ -45,7 +58,7 @@ void AudioSource::StartDevice() {
   alSourceRewind(h);
   alSourcei(h, AL_BUFFER, playing_ ? ALint(playing_->DeviceBuffer()) : 0);
   Sync();
-  if (playing_ && position_ > 0) alSourcef(h, AL_SEC_OFFSET, position_);
+  if (playing_ && position_ > 0) Seek(h, position_);
   if (state_ == State::Playing) alSourcePlay(h);
 }
 
@@ -88,7 +101,7 @@ void AudioSource::setTime(float seconds) {
   if (!playing_ && !clip) return;
   const AudioClip& c = playing_ ? *playing_ : *clip;
   position_ = std::isfinite(seconds) ? Mathf::Clamp(seconds, 0.0f, c.length()) : 0.0f;
-  if (source_ && sourceGeneration_ == AudioDevice::Get().generation()) alSourcef(source_, AL_SEC_OFFSET, position_);
+  if (source_ && sourceGeneration_ == AudioDevice::Get().generation()) Seek(source_, position_);
 }
 
 int AudioSource::timeSamples() const {

@@ -20,8 +20,9 @@
   const orvane = {
     loadStart: performance.now(),
     runningAt: null,   // ms after loadStart when the first frame ran
-    titleAt: null,     // ms after loadStart when the title first waited for its tap
+    titleAt: null,     // ms after loadStart when the title first waited for the player
     error: null,
+    graphics: null,    // the WebGL renderer and what the page chose for it (graphics())
     saves: 0,          // save-folder writes made durable in the browser's storage
     saving: false,
     probe() {
@@ -75,11 +76,41 @@
     return (navigator.language || '').toLowerCase().startsWith('ja') ? 'JP' : 'US';
   }
 
+  // What the browser draws with. Without a GPU (software WebGL) every pixel
+  // and every multisample is drawn by the processor: the game then draws
+  // without multisampling into a drawing buffer of half its size, which the
+  // page scales up. ?msaa=0|1 and ?scale=0.25..1 decide it by hand.
+  let chosen = null;
+  function graphics() {
+    if (chosen) return chosen;
+    let renderer = '';
+    try {
+      const gl = document.createElement('canvas').getContext('webgl2');
+      const info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+      renderer = gl ? String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER)) : '';
+      const lose = gl && gl.getExtension('WEBGL_lose_context');
+      if (lose) lose.loseContext();
+    } catch (e) { /* no WebGL 2: the game says so itself */ }
+    const software = /swiftshader|llvmpipe|softpipe|software/i.test(renderer);
+    const params = new URLSearchParams(location.search);
+    const msaa = params.get('msaa');
+    const scale = Number(params.get('scale'));
+    chosen = {
+      renderer,
+      software,
+      multisample: msaa === '1' ? true : msaa === '0' ? false : !software,
+      scale: scale >= 0.25 && scale <= 1 ? scale : software ? 0.5 : 1,
+    };
+    orvane.graphics = chosen;
+    return chosen;
+  }
+
   function watchTitle() {
-    // The first frame the title waits for its tap is the end of the load.
+    // The first frame the title waits for the player (whatever dialog it
+    // shows first) is the end of the load.
     const look = () => {
       const p = orvane.probe();
-      if (p && p.title && p.title.ready) {
+      if (p && p.title && p.title.shown) {
         orvane.titleAt = performance.now() - orvane.loadStart;
         console.log('orvane: title after ' + orvane.titleAt.toFixed(0) + ' ms');
         return;
@@ -110,6 +141,7 @@
     printErr(text) { console.warn(text); },
     onAbort(what) { showError('The game stopped: ' + what); },
     orvaneLanguage: language,
+    orvaneGraphics: graphics,
     orvanePersist() { persist(false); },
     orvaneFailed(text) { showError(text); },
     orvaneStarted() {

@@ -31,12 +31,22 @@ export async function startServer() {
   return { url, stop: () => server.kill() };
 }
 
+// WebGL 2 without a GPU. ANGLE over Mesa's llvmpipe (EGL, no display) draws
+// several times faster than Chromium's own SwiftShader on a busy machine;
+// ORVANE_WEB_GL=swiftshader picks that one instead.
+const glArgs = {
+  llvmpipe: ['--use-gl=angle', '--use-angle=gl-egl'],
+  swiftshader: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+};
+export const glName = process.env.ORVANE_WEB_GL || 'llvmpipe';
+
 export async function launch() {
+  const gl = glArgs[glName];
+  if (!gl) throw new Error(`ORVANE_WEB_GL=${glName}: one of ${Object.keys(glArgs).join(', ')}`);
   return chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    // WebGL 2 without a GPU: ANGLE over SwiftShader.
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'],
+    args: [...gl, '--ignore-gpu-blocklist', '--no-sandbox'],
   });
 }
 
@@ -76,8 +86,21 @@ export async function waitFor(page, what, test, timeoutMs = 60000) {
   throw new Error(`${what}: not within ${timeoutMs / 1000} s; last probe ${JSON.stringify(last)}`);
 }
 
-export async function waitForTitle(page, timeoutMs = 120000) {
-  await waitFor(page, 'the title', (p) => p.title.ready && p.title.play, timeoutMs);
+// Waits for the title to take its tap, moving on whatever dialog comes up
+// in front of it (the first day's login bonus, a reward) as a player would;
+// the names of the dialogs moved on are in `dialogs`. Resolves with the
+// page's time from load to title.
+export async function waitForTitle(page, timeoutMs = 120000, dialogs = []) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const p = await waitFor(page, 'the title', (q) => (q.title.ready && q.title.play) || (q.dialog && q.dialog.next),
+      Math.max(1000, end - Date.now()));
+    if (p.title.ready && p.title.play) break;
+    dialogs.push(p.dialog.name);
+    await tap(page, await pagePoint(page, p, p.dialog.next));
+    await waitFor(page, `the ${p.dialog.name} to move on`, (q) => !q.dialog || q.dialog.name !== p.dialog.name ||
+      !q.dialog.ready, 20000).catch(() => {});
+  }
   return page.evaluate(() => window.orvane.titleAt);
 }
 

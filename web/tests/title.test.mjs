@@ -1,5 +1,6 @@
 // The page loads to the game's title, in portrait, with WebGL 2 and the
-// threads it needs, and says so when it cannot.
+// threads it needs, keeps what the game saves in the browser's storage
+// across a reload, and says so plainly when it cannot run.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
@@ -52,6 +53,29 @@ describe('the page', () => {
     await context.close();
   });
 
+  test("the first day's login bonus is paid once and its coins survive a reload", { timeout: 300000 }, async () => {
+    const context = await newContext(browser);
+    const { page, problems } = await openPage(context, server.url);
+    const first = [];
+    await waitForTitle(page, 120000, first);
+    assert.ok(first.includes('Canvas_LoginBonus'), `a fresh player is offered the login bonus (dialogs: ${first})`);
+    const paid = await probe(page);
+    assert.ok(paid.save.coins > 0, `the bonus paid coins: ${JSON.stringify(paid.save)}`);
+    // What the game saved is in the browser's storage once the page says so.
+    await page.evaluate(() => window.orvane.flush());
+    assert.ok(await page.evaluate(() => window.orvane.saves) >= 1, 'a save reached the browser storage');
+
+    await page.reload();
+    const again = [];
+    await waitForTitle(page, 120000, again);
+    assert.ok(!again.includes('Canvas_LoginBonus'), `the same day's bonus is not offered again (dialogs: ${again})`);
+    const after = await probe(page);
+    assert.deepEqual(after.save, paid.save, 'the coins survived the reload');
+    await screenshot(page, 'title-after-reload');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test('says plainly when the server does not isolate the page', async () => {
     // Any other server: the same files, without the two headers.
     const context = await newContext(browser);
@@ -66,6 +90,8 @@ describe('the page', () => {
     await page.goto(server.url);
     await page.locator('#error').waitFor({ state: 'visible', timeout: 30000 });
     assert.match(await page.locator('#error').textContent(), /cross-origin isolation/);
+    // Requests still on their way when the page closes are no test failure.
+    await page.unrouteAll({ behavior: 'ignoreErrors' });
     await context.close();
   });
 });
