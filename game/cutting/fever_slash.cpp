@@ -38,6 +38,9 @@ Routine FeverSlash::Play(Player* player) {
   _FaceCamera();
   const eSlowMode before = StageObjectBase::SlowMode;
   SlowObjectsHolder::instance()->SlowAll(eSlowMode::Fever);
+  // Once shown, the fever's own sword model is a registered slowable too: frozen
+  // with the rest, its drawing would never end and the stage would stay frozen.
+  if (SwordAnimation* sword = _sword_anime.get()) sword->SetAnimSpeed(1.0f);
 
   const eng::Ref<Player> held(player);
   if (Player* p = held.get()) {

@@ -102,6 +102,25 @@ TEST_F(PlayerCuts, TheFeverSlashFreezesTheStageCutsEveryDefeatObjectAndGivesSlow
   for (EnemyBase* e : enemies) EXPECT_TRUE(e->IsDefeated());
 }
 
+// Once shown, the fever's own sword model is a slowable like any other: the
+// freeze of a later fever slash must not stop its drawing, or the stage stays
+// frozen for good.
+TEST_F(PlayerCuts, TheFeverSlashPlaysToItsEndEveryTime) {
+  Player* player = Spawn();
+  ASSERT_NE(player, nullptr);
+  for (int play = 0; play < 3; ++play) {
+    SCOPED_TRACE(play);
+    EnemyBase* enemy = Cuttable<EnemyBase>("Enemy", {0, 1.5f, 5});
+    SlowObjectsHolder::instance()->SlowAll(eSlowMode::Normal);
+    Frames(1);
+    Routine fever = Co::Run(player->FeverSlash());
+    ASSERT_TRUE(FramesUntil([&] { return !Co::IsRun(fever); }, 240)) << "the fever slash never ended";
+    Frames(2);
+    EXPECT_EQ(StageObjectBase::SlowMode, eSlowMode::Normal);
+    EXPECT_TRUE(enemy->IsDefeated());
+  }
+}
+
 TEST_F(PlayerCuts, AWaveThatEndsDuringTheFeverSlashLeavesNoSlowMotion) {
   Player* player = Spawn();
   ASSERT_NE(player, nullptr);
