@@ -8,6 +8,7 @@
 #include "engine/core/prefab.h"
 #include "game/content/save/save_data_base.h"
 #include "game/frame/part/part_manager.h"
+#include "game/frame/settings/game_settings.h"
 #include "game/progression/progression_services.h"
 #include "game/progression/ui_atlas.h"
 #include "game/screens/menu_in_game.h"
@@ -52,13 +53,13 @@ void InstallProgressionServices() {
   };
 }
 
-eng::Camera* MakeInterfaceCamera(const char* name, float depth) {
+eng::Camera* MakeInterfaceCamera(const char* name, float depth, int32_t culling_mask) {
   eng::GameObject* g = eng::GameObject::Create(name);
   auto* cam = g->AddComponent<eng::Camera>();
   cam->depth = depth;
   // Menus reach the screen through the canvas layer, not as scene objects.
   cam->clearFlags = eng::CameraClearFlags::Depth;
-  cam->cullingMask = 0;
+  cam->cullingMask = culling_mask;
   CameraHolder::instance()->Register(name, cam);
   return cam;
 }
@@ -93,8 +94,10 @@ void GameSetup::BuildFirstScene() {
   } else {
     eng::Log::Warning("start-up: no \"{}\" document; the settings keep their defaults", kSettingsTemplate);
   }
-  MakeInterfaceCamera("UICamera", 1);
-  MakeInterfaceCamera("SystemCamera", 2);
+  // The interface camera also draws the few models shown inside menus on the
+  // interface layer (the boss in its cut-in).
+  MakeInterfaceCamera("UICamera", 1, 1 << static_cast<int32_t>(GameSettings::eLayer::UI));
+  MakeInterfaceCamera("SystemCamera", 2, 0);
   FadeManager* fades = FadeManager::instance();
   if (eng::GameObject* templ = eng::Assets::current().LoadPrefab(kFadeTemplate)) {
     eng::GameObject* g = eng::Instantiate(templ);
