@@ -49,9 +49,12 @@ async function once(server, browser) {
   const graphics = await page.evaluate(() => window.orvane.graphics);
   const title = await rate(page, 3000);
 
-  const p = await probe(page);
-  await tap(page, await pagePoint(page, p, p.title.play));
-  await waitFor(page, 'the stage to start', (q) => q.play.playing, 30000);
+  // Tapped again when the first tap came in the frames the title ignores.
+  for (let i = 0; i < 3 && !(await probe(page)).play.playing; i++) {
+    const p = await probe(page);
+    if (p.title.ready && p.title.play) await tap(page, await pagePoint(page, p, p.title.play));
+    await waitFor(page, 'the stage to start', (q) => q.play.playing, 10000).catch(() => {});
+  }
   const play = await rate(page, 10000, async () => {
     const q = await probe(page);
     if (q.play.target) await stroke(page, await pagePoint(page, q, q.play.target));

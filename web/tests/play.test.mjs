@@ -54,8 +54,15 @@ describe('a stage in the browser', () => {
     await waitForTitle(page);
     atTitle = await probe(page);
 
-    await tap(page, await pagePoint(page, atTitle, atTitle.title.play));
-    await waitFor(page, 'the stage to start', (p) => p.play.playing, 30000);
+    // A tap in the frames the title takes back its taps after a dialog
+    // closed is lost, as it is for a player, who taps again.
+    let started = null;
+    for (let i = 0; i < 3 && !started; i++) {
+      const q = await probe(page);
+      if (q.title.ready && q.title.play) await tap(page, await pagePoint(page, q, q.title.play));
+      started = await waitFor(page, 'the stage to start', (p) => p.play.playing, 10000).catch(() => null);
+    }
+    assert.ok(started, `a tap on the title started the stage: ${JSON.stringify((await probe(page)).title)}`);
     await screenshot(page, 'stage');
 
     const end = Date.now() + STAGE_MS / 2;
