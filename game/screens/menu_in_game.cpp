@@ -35,6 +35,7 @@
 #include "game/services/social_app.h"
 #include "game/services/vantry_sdk.h"
 #include "game/stage/cleaner.h"
+#include "game/stage/slow_objects_holder.h"
 #include "game/stage/stage_object_base.h"
 #include "game/stage/stage_services.h"
 #include "game/ui/fade/fade_manager.h"
@@ -195,7 +196,11 @@ Routine Menu_InGame::_LoadStage() {
 Routine Menu_InGame::StartGame() {
   SystemSaveData& data = screen::Data();
   const GameSettings& settings = GameConstant::settings();
-  StageObjectBase::WholeSlowScale = 1;
+  // A play starts at full speed whatever the last one left behind: a boss
+  // fight's slow mode or a slow-down still easing in would otherwise carry
+  // into the next stage and freeze it for good.
+  StageObjectBase::ResetClassState();
+  if (SlowObjectsHolder::IsAvailable()) SlowObjectsHolder::instance()->SlowAll(eSlowMode::None);
   StageBase* stage = _stage.get();
   if (!stage) {
     // Nothing was built: back to the title rather than a play that never ends.

@@ -3,6 +3,8 @@
 // finished; pieces stand where the cut object stood, carry its materials and
 // the cut material, and can be cut again.
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -26,7 +28,19 @@ std::shared_ptr<eng::Mesh> SphereMesh(int segments, int rings) {
   return mesh;
 }
 
-class MeshSlicerTest : public CuttingWorld {};
+class MeshSlicerTest : public CuttingWorld {
+ protected:
+  // A slicer that does not wait for its worker answers in whichever frame the
+  // worker finishes, so a busy machine's worker is given real time to answer.
+  bool UntilAnswered(const std::vector<Answer>& answers) {
+    return FramesUntil(
+        [&] {
+          if (answers.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return !answers.empty();
+        },
+        5000);
+  }
+};
 
 TEST_F(MeshSlicerTest, CutReturnsAtOnceAndTheAnswerComesInALaterUpdateOnTheMainThread) {
   MeshSlicer* slicer = MakeSlicer(0.0f);
@@ -35,7 +49,7 @@ TEST_F(MeshSlicerTest, CutReturnsAtOnceAndTheAnswerComesInALaterUpdateOnTheMainT
   slicer->Cut(box->GetComponent<CutTarget>(), {0, 1, 5}, {1, 0, 0}, Record(answers), box);
   EXPECT_TRUE(answers.empty()) << "the request only queues";
   EXPECT_EQ(slicer->pendingCount(), 1u);
-  ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }));
+  ASSERT_TRUE(UntilAnswered(answers));
   Frames(3);
   ASSERT_EQ(answers.size(), 1u) << "one answer per request";
   EXPECT_TRUE(answers[0].success);
@@ -182,8 +196,10 @@ TEST_F(MeshSlicerTest, AnObjectDestroyedBeforeTheAnswerGetsAFailure) {
   eng::GameObject* box = MakeCuttable("Crate", {0, 0, 0});
   std::vector<Answer> answers;
   slicer->Cut(box->GetComponent<CutTarget>(), {0, 0, 0}, {1, 0, 0}, Record(answers), box);
-  eng::Destroy(box);
-  ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }));
+  // Gone at once: a worker quick enough to answer within this frame would
+  // otherwise still find the object there at the end of the frame.
+  eng::World::current().DestroyImmediate(box);
+  ASSERT_TRUE(UntilAnswered(answers));
   EXPECT_FALSE(answers[0].success);
   EXPECT_EQ(answers[0].userData.get(), nullptr) << "the user data is gone with it";
   EXPECT_TRUE(ObjectsNamed("Cutterd").empty());
@@ -200,7 +216,7 @@ TEST_F(MeshSlicerTest, SetUpForgetsRequestsNotYetAnswered) {
   EXPECT_TRUE(answers.empty());
   EXPECT_EQ(slicer->pendingCount(), 0u);
   slicer->Cut(box->GetComponent<CutTarget>(), {0, 0, 0}, {0, 1, 0}, Record(answers), box);
-  ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }));
+  ASSERT_TRUE(UntilAnswered(answers));
   Frames(30);
   ASSERT_EQ(answers.size(), 1u) << "the forgotten ones never come";
   EXPECT_TRUE(answers[0].success) << "and goes on cutting";
