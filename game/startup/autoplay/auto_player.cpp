@@ -194,6 +194,10 @@ void AutoPlayer::_OnPlaying(Menu_InGame& hud, Menu_Result* result) {
     return;
   }
 
+  // Between a stage's end and its result a dialog may come first (the
+  // in-game shop after a clear); the result waits for it to be closed.
+  if (stage && (stage->IsClear() || stage->IsGameOver())) _OnMenus();
+
   const float elapsed = eng::Time::time() - _stage_start_time;
   if (elapsed > _options.stageSeconds) {
     Player* player = stage ? stage->player() : nullptr;
