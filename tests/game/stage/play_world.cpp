@@ -24,8 +24,8 @@ PlayWorld::PlayWorld() {
   PlayerTemplate();
 }
 
-Stage* PlayWorld::Build(const StageSpec& spec) {
-  eng::GameObject* t = TemplateFromJson("StageTest", StageDocument(spec));
+Stage* PlayWorld::Build(const StagePlan& plan) {
+  eng::GameObject* t = TemplateFromJson("StageTest", StageDocument(plan));
   eng::GameObject* g = eng::Instantiate(t);
   g->SetActive(true);
   stage = g->GetComponent<Stage>();

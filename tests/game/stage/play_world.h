@@ -16,7 +16,7 @@ class PlayWorld : public StageWorld {
  protected:
   PlayWorld();
   // Builds the stage from its document and sets it up.
-  Stage* Build(const StageSpec& spec);
+  Stage* Build(const StagePlan& plan);
   // StartGame, then Run until it ends (false when it has not after
   // `max_frames`), with the bot striking when `bot`.
   bool Play(bool bot, int max_frames = 3000);

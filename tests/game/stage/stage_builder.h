@@ -9,29 +9,29 @@
 
 namespace Orvane::stagetest {
 
-struct GunSpec {
+struct GunPlan {
   eng::Vector3 at{0, 1.5f, 20};
   float delay = 0.0f;
   float speed = 4.0f;
   int32_t bullets = 1;
 };
 
-struct WaveSpec {
+struct WavePlan {
   float triggerZ = 0.0f;
   int32_t maxDefeat = 1;
-  std::vector<GunSpec> guns;
+  std::vector<GunPlan> guns;
 };
 
-struct SegmentSpec {
+struct SegmentPlan {
   int moveType = 0;  // 0 straight, 1 parabola
   eng::Vector3 to{0, 0, 10};
   float duration = 2.0f;
   float gravity = -1.8f;
 };
 
-struct StageSpec {
-  std::vector<WaveSpec> waves;
-  std::vector<SegmentSpec> path;
+struct StagePlan {
+  std::vector<WavePlan> waves;
+  std::vector<SegmentPlan> path;
   float goalZ = 40.0f;
 };
 
@@ -39,16 +39,16 @@ inline eng::Json Vec(const eng::Vector3& v) { return eng::Json::array({v.x, v.y,
 // A reference to the transform of the object at `path`.
 inline eng::Json TRef(const std::string& path) { return {{"ref", path}, {"component", "eng.Transform"}}; }
 
-inline eng::Json StageDocument(const StageSpec& spec) {
+inline eng::Json StageDocument(const StagePlan& plan) {
   using eng::Json;
   Json waves = Json::array(), waveRefs = Json::array();
-  for (size_t w = 0; w < spec.waves.size(); ++w) {
-    const WaveSpec& ws = spec.waves[w];
+  for (size_t w = 0; w < plan.waves.size(); ++w) {
+    const WavePlan& ws = plan.waves[w];
     const std::string name = "Wave" + std::to_string(w);
     Json children = Json::array(), gunRefs = Json::array();
     children.push_back({{"name", "Trigger"}, {"transform", {{"localPosition", Vec({0, 0, ws.triggerZ})}}}});
     for (size_t g = 0; g < ws.guns.size(); ++g) {
-      const GunSpec& gs = ws.guns[g];
+      const GunPlan& gs = ws.guns[g];
       const std::string gun = "Gun" + std::to_string(g);
       children.push_back({{"name", gun},
                           {"transform", {{"localPosition", Vec(gs.at)}, {"localRotation", Json::array({0, 180, 0})}}},
@@ -68,8 +68,8 @@ inline eng::Json StageDocument(const StageSpec& spec) {
     waveRefs.push_back({{"ref", "Waves/" + name}, {"component", "Orvane.StageWave"}});
   }
   Json points = Json::array(), segments = Json::array();
-  for (size_t i = 0; i < spec.path.size(); ++i) {
-    const SegmentSpec& s = spec.path[i];
+  for (size_t i = 0; i < plan.path.size(); ++i) {
+    const SegmentPlan& s = plan.path[i];
     const std::string name = "P" + std::to_string(i);
     points.push_back({{"name", name}, {"transform", {{"localPosition", Vec(s.to)}}}});
     segments.push_back({{"moveType", s.moveType},
@@ -89,12 +89,12 @@ inline eng::Json StageDocument(const StageSpec& spec) {
                                     {{"name", "GoalArea"},
                                      {"tag", "GoalArea"},
                                      {"layer", 24},
-                                     {"transform", {{"localPosition", Vec({0, 1, spec.goalZ})}}},
+                                     {"transform", {{"localPosition", Vec({0, 1, plan.goalZ})}}},
                                      {"components", Json::array({{{"$type", "eng.BoxCollider"},
                                                                   {"isTrigger", true},
                                                                   {"size", Json::array({10, 4, 1})}}})}},
                                     {{"name", "FinishLocator"},
-                                     {"transform", {{"localPosition", Vec({0, 0, spec.goalZ + 5})}}}}})}};
+                                     {"transform", {{"localPosition", Vec({0, 0, plan.goalZ + 5})}}}}})}};
 }
 
 }  // namespace Orvane::stagetest

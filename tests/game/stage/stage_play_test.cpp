@@ -20,14 +20,14 @@ class StagePlay : public PlayWorld {
     GameConstant::SetSettings(s);
   }
   // Three waves of one, two and one bullet along a 40-unit run.
-  static StageSpec ThreeWaves() {
-    StageSpec spec;
-    spec.waves = {{2.0f, 1, {{{0, 1.5f, 22}}}},
+  static StagePlan ThreeWaves() {
+    StagePlan plan;
+    plan.waves = {{2.0f, 1, {{{0, 1.5f, 22}}}},
                   {12.0f, 2, {{{-0.3f, 1.5f, 32}}, {{0.3f, 1.5f, 33}, 0.3f}}},
                   {24.0f, 1, {{{0, 1.5f, 44}}}}};
-    spec.path = {{0, {0, 0, 10}, 2.5f}, {1, {0, 0, 20}, 2.5f}, {0, {0, 0, 40}, 5.0f}};
-    spec.goalZ = 40.0f;
-    return spec;
+    plan.path = {{0, {0, 0, 10}, 2.5f}, {1, {0, 0, 20}, 2.5f}, {0, {0, 0, 40}, 5.0f}};
+    plan.goalZ = 40.0f;
+    return plan;
   }
 };
 
@@ -73,8 +73,8 @@ TEST_F(StagePlay, CutsEveryWaveReachesTheGoalAndPaysEachWave) {
 }
 
 TEST_F(StagePlay, WaveFiresOnlyOnceTheCharacterPassesItsTrigger) {
-  StageSpec spec = ThreeWaves();
-  Build(spec);
+  StagePlan plan = ThreeWaves();
+  Build(plan);
   auto gun = [this](int w, int g) {
     return stage->transform()->Find("Waves/Wave" + std::to_string(w) + "/Gun" + std::to_string(g))
         ->GetComponent<TestGun>();
@@ -127,8 +127,8 @@ TEST_F(StagePlay, MoreHealthSurvivesMoreHits) {
 
 TEST_F(StagePlay, Skin23ShrugsOffAHitButTheWaveStillEnds) {
   EquipLegendary(eSkinType::Character, 23);
-  StageSpec spec = ThreeWaves();
-  Build(spec);
+  StagePlan plan = ThreeWaves();
+  Build(plan);
   stage->player()->gameOver()->_legendSkillTriggerRate = 1.0f;
   run = Co::Run(StartRun());
   StepWhile([&] { return stage->CurrentWave() == 0; }, false);
@@ -139,11 +139,11 @@ TEST_F(StagePlay, Skin23ShrugsOffAHitButTheWaveStillEnds) {
 }
 
 TEST_F(StagePlay, GoalBeforeTheLastWaveIsClearedDoesNotEndTheRun) {
-  StageSpec spec;
-  spec.waves = {{2.0f, 1, {{{0, 1.5f, 40}, 1.0f, 2.0f}}}};
-  spec.path = {{0, {0, 0, 12}, 2.0f}};
-  spec.goalZ = 10.0f;
-  Build(spec);
+  StagePlan plan;
+  plan.waves = {{2.0f, 1, {{{0, 1.5f, 40}, 1.0f, 2.0f}}}};
+  plan.path = {{0, {0, 0, 12}, 2.0f}};
+  plan.goalZ = 10.0f;
+  Build(plan);
   run = Co::Run(StartRun());
   for (int i = 0; i < 200 && Co::IsRun(run); ++i) Step(false);
   EXPECT_TRUE(stage->player()->IsPlayingFinishGame) << "the character is in the goal area";
@@ -155,10 +155,10 @@ TEST_F(StagePlay, GoalBeforeTheLastWaveIsClearedDoesNotEndTheRun) {
 }
 
 TEST_F(StagePlay, EachNewEntryRestartsTheSlowClock) {
-  StageSpec spec;
-  spec.waves = {{1.0f, 2, {{{0, 1.5f, 14}}, {{0.5f, 1.5f, 14}, 0.6f}}}};
-  spec.path = {{0, {0, 0, 30}, 10.0f}};
-  Build(spec);
+  StagePlan plan;
+  plan.waves = {{1.0f, 2, {{{0, 1.5f, 14}}, {{0.5f, 1.5f, 14}, 0.6f}}}};
+  plan.path = {{0, {0, 0, 30}, 10.0f}};
+  Build(plan);
   run = Co::Run(StartRun());
   StepWhile([&] { return !stage->IsWavePlaying; }, false);
   const float first = stage->beginSlowTime();
@@ -176,10 +176,10 @@ TEST_F(StagePlay, BonusStageCountsEveryCutOnTheScreenAndSlowsAsBonus) {
 }
 
 TEST_F(StagePlay, ZeroCutWaveClearsAtOnceAndPaysNothing) {
-  StageSpec spec;
-  spec.waves = {{0.0f, 0, {}}, {5.0f, 1, {{{0, 1.5f, 20}}}}};
-  spec.path = {{0, {0, 0, 30}, 6.0f}};
-  Build(spec);
+  StagePlan plan;
+  plan.waves = {{0.0f, 0, {}}, {5.0f, 1, {{{0, 1.5f, 20}}}}};
+  plan.path = {{0, {0, 0, 30}, 6.0f}};
+  Build(plan);
   run = Co::Run(StartRun());
   // The camera's turn at the start takes half a second, the clear's pause 0.3 s.
   for (int i = 0; i < 70; ++i) Step(false);
@@ -236,12 +236,12 @@ TEST(WaveCoins, MagnificationAndShareTable) {
 // ---- the key bullet ------------------------------------------------------------
 
 TEST_F(StagePlay, KeyBulletNeverGoesToTheFirstTwoWavesNorToWavesOfOneBullet) {
-  StageSpec spec;
-  const GunSpec five{{0, 1.5f, 20}, 0, 4, 5}, two{{0, 1.5f, 20}, 0, 4, 2}, one{{0, 1.5f, 20}, 0, 4, 1};
-  const GunSpec three{{0, 1.5f, 20}, 0, 4, 3};
-  spec.waves = {{0, 1, {five}}, {0, 1, {five}}, {0, 1, {two}}, {0, 1, {one}}, {0, 1, {one, three}}};
-  spec.path = {{0, {0, 0, 10}, 1.0f}};
-  Build(spec);
+  StagePlan plan;
+  const GunPlan five{{0, 1.5f, 20}, 0, 4, 5}, two{{0, 1.5f, 20}, 0, 4, 2}, one{{0, 1.5f, 20}, 0, 4, 1};
+  const GunPlan three{{0, 1.5f, 20}, 0, 4, 3};
+  plan.waves = {{0, 1, {five}}, {0, 1, {five}}, {0, 1, {two}}, {0, 1, {one}}, {0, 1, {one, three}}};
+  plan.path = {{0, {0, 0, 10}, 1.0f}};
+  Build(plan);
   auto gun = [this](int w, int g) {
     return stage->transform()->Find("Waves/Wave" + std::to_string(w) + "/Gun" + std::to_string(g))
         ->GetComponent<TestGun>();

@@ -27,8 +27,8 @@ namespace Orvane::bullettest {
 namespace {
 
 namespace fs = std::filesystem;
-using stagetest::GunSpec;
-using stagetest::StageSpec;
+using stagetest::GunPlan;
+using stagetest::StagePlan;
 
 class Waves : public cuttingtest::CuttingWorld {
  protected:
@@ -64,22 +64,22 @@ class Waves : public cuttingtest::CuttingWorld {
 
   // A stage document whose guns are real guns firing `ids`, wave by wave.
   Stage* Build(const std::vector<std::vector<int32_t>>& ids) {
-    StageSpec spec;
+    StagePlan plan;
     float z = 2.0f;
     for (const auto& wave : ids) {
-      stagetest::WaveSpec w;
+      stagetest::WavePlan w;
       w.triggerZ = z;
       w.maxDefeat = 0;
       for (size_t g = 0; g < wave.size(); ++g) {
-        w.guns.push_back(GunSpec{{-0.8f + 1.6f * float(g), 1.2f, z + 18.0f}, 0.25f * float(g), 3.0f, 1});
+        w.guns.push_back(GunPlan{{-0.8f + 1.6f * float(g), 1.2f, z + 18.0f}, 0.25f * float(g), 3.0f, 1});
         w.maxDefeat += wave[g] == 3 ? 3 : 1;
       }
-      spec.waves.push_back(w);
+      plan.waves.push_back(w);
       z += 16.0f;
     }
-    spec.path = {{0, {0, 0, z + 6.0f}, (z + 6.0f) / 4.5f}};
-    spec.goalZ = z + 6.0f;
-    eng::Json doc = stagetest::StageDocument(spec);
+    plan.path = {{0, {0, 0, z + 6.0f}, (z + 6.0f) / 4.5f}};
+    plan.goalZ = z + 6.0f;
+    eng::Json doc = stagetest::StageDocument(plan);
     for (size_t w = 0; w < ids.size(); ++w) {
       eng::Json& wave = doc["children"][2]["children"][w];
       for (auto& ref : wave["components"][0]["_wave_info"]["guns"]) ref["component"] = "Orvane.Gun";

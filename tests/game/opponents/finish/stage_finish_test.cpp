@@ -38,12 +38,12 @@ class StageFinish : public stagetest::PlayWorld {
     }
     stageRow().finish_game_type = eFinishGameType::Bamboo;
   }
-  static stagetest::StageSpec TwoWaves() {
-    stagetest::StageSpec spec;
-    spec.waves = {{2.0f, 1, {{{0, 1.5f, 22}}}}, {12.0f, 1, {{{0, 1.5f, 32}}}}};
-    spec.path = {{0, {0, 0, 30}, 6.0f}};
-    spec.goalZ = 30.0f;
-    return spec;
+  static stagetest::StagePlan TwoWaves() {
+    stagetest::StagePlan plan;
+    plan.waves = {{2.0f, 1, {{{0, 1.5f, 22}}}}, {12.0f, 1, {{{0, 1.5f, 32}}}}};
+    plan.path = {{0, {0, 0, 30}, 6.0f}};
+    plan.goalZ = 30.0f;
+    return plan;
   }
   ScoreHud* score() const { return dynamic_cast<ScoreHud*>(hud()); }
   BambooSlashGame* game() const { return dynamic_cast<BambooSlashGame*>(stage->finishGame()); }
