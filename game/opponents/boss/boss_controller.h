@@ -106,6 +106,11 @@ class BossController : public EnemyBase {
  protected:
   virtual void _SetAttackAnim();
   virtual Routine _CheckSwordDefeat(eng::Ref<CommonDefeatObject> defeatable);
+  // The clash with the weapon in hand, one of `weapon_count`: the stage slows
+  // for it, the attack starts after its wait unless a tutorial holds it, and
+  // it ends when the weapon is cut or a blow lands (the last weapon must be
+  // cut); then the next weapon's turn.
+  Routine _SwordClash(eng::Ref<CommonDefeatObject> defeatable, int32_t weapon_count);
   void _TearDown() override;
   void _Defeat(const DefeatObjectInfo& info) override;
   Routine _DefeatReaction(DefeatObjectInfo info) override;

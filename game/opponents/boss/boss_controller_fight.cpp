@@ -63,13 +63,12 @@ void BossController::_SetAttackAnim() {
                    3 * (_current_weapon_index % 2));
 }
 
-Routine BossController::_CheckSwordDefeat(eng::Ref<CommonDefeatObject> defeatable) {
+Routine BossController::_SwordClash(eng::Ref<CommonDefeatObject> defeatable, int32_t weapon_count) {
   co_yield Wait::Seconds(0.1f);
   SlowAll(eSlowMode::BossWeapon);
   while (BossHud::IsWaitTutorial() && !BossHud::IsTutorialPlaying()) co_yield nullptr;
 
-  const int32_t count = int32_t(_weapons.size());
-  const bool last = _current_weapon_index >= count - 1;
+  const bool last = _current_weapon_index >= weapon_count - 1;
   float start = eng::Time::time();
   bool attacked = false;
   while (defeatable && !defeatable->IsDefeated()) {
@@ -90,6 +89,11 @@ Routine BossController::_CheckSwordDefeat(eng::Ref<CommonDefeatObject> defeatabl
   if (BossAnimation* anim = _boss_anim.get()) anim->SetAnimSpeed(1.0f);
   BossHud::TutorialSuccess(_tutorial_kind);
   ++_current_weapon_index;
+}
+
+Routine BossController::_CheckSwordDefeat(eng::Ref<CommonDefeatObject> defeatable) {
+  const int32_t count = int32_t(_weapons.size());
+  co_yield _SwordClash(defeatable, count);
   if (_current_weapon_index < count) {
     SlowAll(eSlowMode::None);
     _ArmAttack(_current_weapon_index, count);

@@ -42,32 +42,8 @@ Routine SummonsBossController::AttackReaction() {
 }
 
 Routine SummonsBossController::_CheckSwordDefeat(eng::Ref<CommonDefeatObject> defeatable) {
-  co_yield Wait::Seconds(0.1f);
-  SlowObjectsHolder::instance()->SlowAll(eSlowMode::BossWeapon);
-  while (BossHud::IsWaitTutorial() && !BossHud::IsTutorialPlaying()) co_yield nullptr;
-
   const int32_t count = std::max(MAX, 1);
-  const bool last = _current_weapon_index >= count - 1;
-  float start = eng::Time::time();
-  bool attacked = false;
-  while (defeatable && !defeatable->IsDefeated()) {
-    if (BossHud::IsTutorialPlaying()) {
-      if (BossAnimation* anim = _boss_anim.get()) anim->SetAnimSpeed(0.0f);
-      start = eng::Time::time();
-    } else if (!attacked && eng::Time::time() - start >= _info.waitActivateAttack) {
-      if (BossAttackCollider* c = _attack_collider.get()) c->AttackMove();
-      attacked = true;
-      if (BossAnimation* anim = _boss_anim.get()) anim->SetAnimSpeed(0.0f);
-    }
-    const BossAttackCollider* c = _attack_collider.get();
-    if (c && c->Damage() == 0 && !last) break;
-    co_yield nullptr;
-  }
-
-  if (BossAttackCollider* c = _attack_collider.get()) c->TearDown();
-  if (BossAnimation* anim = _boss_anim.get()) anim->SetAnimSpeed(1.0f);
-  BossHud::TutorialSuccess(_tutorial_kind);
-  ++_current_weapon_index;
+  co_yield _SwordClash(defeatable, count);
   if (_current_weapon_index < count) {
     SlowObjectsHolder::instance()->SlowAll(eSlowMode::None);
     _ArmAttack(_current_weapon_index, count);
