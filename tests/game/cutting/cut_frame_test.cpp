@@ -1,16 +1,14 @@
-// Cuts as a player sees them, drawn offscreen and written as PNG files (in
-// the system's temporary folder): a crate split by a stroke with its slash
+// Cuts as a player sees them, drawn offscreen and written as PNG files
+// (under the build's test-frames/cutting): a crate split by a stroke with its slash
 // effect and the flying weapon, the fever slash's sweep, a paint splat on a
 // tilted floor, the miss effect. The checks look for what must be visible.
 #include <filesystem>
+#include <optional>
 
 #include "engine/assets/assets.h"
 #include "engine/render/default_assets.h"
-#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/offscreen.h"
 #include "engine/render/primitives.h"
-#include "engine/render/render_system.h"
 #include "game/cutting/enemy_base.h"
 #include "game/cutting/fever_slash.h"
 #include "game/cutting/splat_effect.h"
@@ -18,6 +16,7 @@
 #include "game/stage/cleaner.h"
 #include "game/stage/slasher_base.h"
 #include "tests/game/cutting/slasher_world.h"
+#include "tests/support/offscreen_frame.h"
 
 namespace Orvane::cuttingtest {
 namespace {
@@ -29,14 +28,11 @@ constexpr int kWidth = 540, kHeight = 960;
 class CutFrames : public SlasherWorld {
  protected:
   void SetUp() override {
-    std::string why;
-    if (!eng::OffscreenContext::Shared(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
-    renderer = &eng::RenderSystem::Install(world);
-    target = std::make_unique<eng::OffscreenTarget>(kWidth, kHeight, 4);
-    ASSERT_TRUE(target->ok());
-    renderer->SetTarget(target->framebuffer(), kWidth, kHeight);
+    ORVANE_REQUIRE_GL();
+    frame.emplace(world, "cutting", kWidth, kHeight);
+    ASSERT_TRUE(frame->ok());
     camera->fieldOfView = 60;
-    eng::GameObject::Create("Sun")->AddComponent<eng::Light>()->transform()->setEulerAngles({50, -30, 0});
+    eng::test::AddSun();
     if (fs::exists(fs::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Skins/SkinWeapon01.prefab.json")) {
       pack->FindPool("SkinWeapon01")->prefab = eng::Assets::current().LoadPrefab("SkinWeapon01");
     }
@@ -57,26 +53,9 @@ class CutFrames : public SlasherWorld {
     Cleaner::instance()->SetUp(enemy);
     return g;
   }
-  std::shared_ptr<eng::Texture> Save(const char* file) {
-    const std::string png = (fs::temp_directory_path() / file).string();
-    target->SavePNG(png);
-    std::fprintf(stderr, "frame written to %s\n", png.c_str());
-    return target->ReadPixels();
-  }
-  // How many pixels of a region are near a colour.
-  static int Count(const eng::Texture& px, int x0, int y0, int x1, int y1, const std::function<bool(eng::Color32)>& f) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += f(px.GetPixel32(x, y)) ? 1 : 0;
-    return n;
-  }
-  eng::Vector2 Pixel(eng::Vector3 world) const {
-    const eng::Vector3 s = camera->WorldToViewportPoint(world);
-    return {s.x * kWidth, s.y * kHeight};
-  }
+  eng::Vector2 Pixel(eng::Vector3 world) const { return frame->PixelOf(*camera, world); }
 
-  eng::RenderSystem* renderer = nullptr;
-  std::unique_ptr<eng::OffscreenTarget> target;
+  std::optional<eng::test::FrameCapture> frame;
   eng::GameObject* floorObject = nullptr;
 };
 
@@ -88,11 +67,11 @@ TEST_F(CutFrames, ACrateSplitByAStroke) {
   const eng::Vector2 centre = Pixel({0, 1.5f, 4});
   Slash(crate, eng::Vec3::Normalized(eng::Vector3(1, 0.35f, 0)));
   Frames(6);
-  auto px = Save("orvane_cut_in_progress.png");
-  const int cx = int(centre.x), cy = int(centre.y);
-  EXPECT_GT(Count(*px, cx - 40, cy - 40, cx + 40, cy + 40, IsGlow), 150) << "the slash glows across the crate";
+  auto px = frame->Save("cut_in_progress.png");
+  const int cx = int(centre.x);
+  EXPECT_GT(eng::test::Count(*px, eng::test::Region::Around(centre, 40, 40), IsGlow), 150) << "the slash glows across the crate";
   Frames(12);
-  px = Save("orvane_cut_pieces.png");
+  px = frame->Save("cut_pieces.png");
   // Up the crate's middle column: two runs of wood with sky between them.
   int runs = 0;
   bool in_wood = false;
@@ -112,9 +91,10 @@ TEST_F(CutFrames, TheFeverSlashSweeps) {
   ASSERT_NE(fever, nullptr);
   Routine play = Co::Run(fever->Play(nullptr));
   Frames(12);
-  auto px = Save("orvane_fever_slash.png");
+  auto px = frame->Save("fever_slash.png");
   // The sweeping blade and its arc are right in front of the camera.
-  EXPECT_GT(Count(*px, 0, 0, kWidth, kHeight, [](eng::Color32 c) { return c.r > 220 && c.g > 220 && c.b > 220; }), 500);
+  EXPECT_GT(eng::test::Count(*px, frame->whole(), [](eng::Color32 c) { return c.r > 220 && c.g > 220 && c.b > 220; }),
+            500);
   Frames(60);
   EXPECT_FALSE(Co::IsRun(play));
 }
@@ -125,8 +105,9 @@ TEST_F(CutFrames, APaintSplatOnATiltedFloor) {
   camera->transform()->setEulerAngles({45, 0, 0});
   SplatEffect::Spawn({0.6f, 1, 8}, floorObject->transform()->eulerAngles(), eng::Color(0.95f, 0.2f, 0.55f, 1));
   Frames(2);
-  auto px = Save("orvane_splat.png");
-  EXPECT_GT(Count(*px, 0, 0, kWidth, kHeight, [](eng::Color32 c) { return c.r > 180 && c.g < 110 && c.b > 90; }), 800)
+  auto px = frame->Save("splat.png");
+  EXPECT_GT(eng::test::Count(*px, frame->whole(), [](eng::Color32 c) { return c.r > 180 && c.g < 110 && c.b > 90; }),
+            800)
       << "a pink splat lies on the grass";
 }
 
@@ -137,10 +118,10 @@ TEST_F(CutFrames, TheMissEffect) {
   gimmick->kind = eGimmickKind::SlashAngle;
   Slash(g);
   Frames(5);
-  auto px = Save("orvane_miss.png");
+  auto px = frame->Save("miss.png");
   const eng::Vector2 c = Pixel({0, 1.5f, 4});
-  EXPECT_GT(Count(*px, int(c.x) - 60, int(c.y) - 60, int(c.x) + 60, int(c.y) + 60,
-                  [](eng::Color32 p) { return p.r > 200 && p.g < 120 && p.b < 120; }),
+  EXPECT_GT(eng::test::Count(*px, eng::test::Region::Around(c, 60, 60),
+                             [](eng::Color32 p) { return p.r > 200 && p.g < 120 && p.b < 120; }),
             40)
       << "a red cross where the stroke was refused";
 }
