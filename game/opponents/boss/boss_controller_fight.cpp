@@ -1,6 +1,7 @@
 // The fight once the boss stands before the character: the attacks, the
 // falter, the cuts with their drifting pieces, and the finale.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -27,6 +28,14 @@ float SlowWait(const BossDataSettings::Info& info, int32_t index) {
 }
 
 void SlowAll(eSlowMode mode) { SlowObjectsHolder::instance()->SlowAll(mode); }
+
+// The unit direction of a cut plane's normal; a plane with no normal drifts
+// its pieces straight up.
+eng::Vector3 DriftDirection(const eng::Vector3& normal) {
+  const float length = glm::length(normal);
+  if (!(length > 1e-6f) || !std::isfinite(length)) return eng::Vec3::up;
+  return normal / length;
+}
 
 }  // namespace
 
@@ -126,7 +135,11 @@ void BossController::_Defeat(const DefeatObjectInfo& info) {
   if (eng::Rigidbody* rb = _self_rb.get()) rb->setUseGravity(false);
   if (SkinAttachment* a = _attachment.get()) a->AllDetach(false);
 
-  const CutPlane plane = info.plane;
+  // A stroke's plane normal is as long as the stroke moved on the screen in
+  // its frame; as a drift it would fling the pieces of a fast stroke tens of
+  // metres away, out of reach, and the falter could never be cut to its end.
+  CutPlane plane = info.plane;
+  plane.normal = DriftDirection(plane.normal);
   const std::shared_ptr<eng::Material> cut_material = CutMaterial();
   for (const auto& ref : info.cutObjects) {
     eng::GameObject* piece = ref.get();

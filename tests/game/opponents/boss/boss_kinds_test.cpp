@@ -101,57 +101,12 @@ namespace fs = std::filesystem;
 // The boss stages of the stage table as generated, with every pool of the
 // generated list and the real camera rig: the run, its waves of enemies and
 // bullets, the camera's flight to the boss and the fight to the end.
-class GeneratedBossStage : public BossStageWorld, public ::testing::WithParamInterface<int> {
- protected:
-  static eng::Json Row(int index) {
-    std::ifstream f(fs::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Parameter/stage_table.json");
-    return eng::Json::parse(f)["stageTable"][size_t(index)];
-  }
-};
+class GeneratedBossStage : public BossStageWorld, public ::testing::WithParamInterface<int> {};
 
 TEST_P(GeneratedBossStage, IsPlayedThroughAndTheBossBeaten) {
-  if (!fs::exists(fs::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Stage/StagePools.json"))
-    GTEST_SKIP() << "no generated content";
-  const eng::Json row = Row(GetParam());
-  const int world = row["environment_skin_id"].get<int>() - 16;
-  stageRow().stage_type = eStageType(row["stage_type"].get<int>());
-  stageRow().environment_id = row["environment_id"].get<int>();
-  stageRow().environment_skin_id = row["environment_skin_id"].get<int>();
-  stageRow().difficultylevel = row["difficultylevel"].get<int>();
-  PlayData::System().world.currentWorldId = world;
-  std::ifstream f(fs::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Stage/StagePools.json");
-  const eng::Json pools = eng::Json::parse(f)["pools"];
-  for (const auto& p : pools)
-    if (!pack->FindPool(p["prefab"].get<std::string>()))
-      PoolContent({p["prefab"].get<std::string>()}, p["is_enable_multi_instance"].get<bool>());
-  auto bullets = std::make_unique<MasterData_WorldBulletTable>();
-  std::ifstream bf(fs::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Parameter/world_bullet_table.json");
-  eng::LoadContext ctx("world_bullet_table");
-  eng::FromJson(*bullets, eng::Json::parse(bf), ctx);
-  MasterDataManager::instance()->Set(std::move(bullets));
-  BulletResourcesHolder::instance()->ResisterWorldBullet(world);
-  // The rig's camera is the one the stage flies and the bot aims with.
-  eng::Destroy(camera->gameObject());
-  Frames(1);
-  eng::GameObject* rigObject = eng::Instantiate(eng::Assets::current().LoadPrefab("MainCameraController"));
-  rigObject->SetActive(true);
-  auto* rig = rigObject->GetComponent<MainCameraController>();
-  Cleaner::instance()->SetUp(rig);
-  camera = rig->mainCamera();
-  ASSERT_NE(camera, nullptr);
-
-  const std::string name = fmt::format("Stage{:02}", row["prefab_id"].get<int>());
-  eng::GameObject* g = eng::Instantiate(eng::Assets::current().LoadPrefab(name));
-  ASSERT_NE(g, nullptr) << name;
-  g->SetActive(true);
-  auto* stage = g->GetComponent<StageBoss>();
+  if (!HasGeneratedStages()) GTEST_SKIP() << "no generated content";
+  StageBoss* stage = LoadGenerated(GetParam());
   ASSERT_NE(stage, nullptr);
-  stage->SetUp();
-  ASSERT_NE(stage->player(), nullptr);
-  if (auto* slasher = dynamic_cast<Slasher*>(stage->player()->slasher()))
-    if (slasher->cutter()) slasher->cutter()->_result_wait_ms = 5000.0f;
-  rig->FixedCamera({stage->player()->CameraPoint()->position(), {0, 0, 0}, {1, 1, 1}});
-  core = stage->boss();
   ASSERT_NE(Controller(), nullptr) << "the boss of the stage's kind";
   ASSERT_NE(Controller()->hpGauge(), nullptr) << "and its gauges";
 

@@ -1,18 +1,36 @@
 #include "tests/game/opponents/boss/boss_stage_world.h"
 
-#include <cmath>
+#include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "engine/assets/assets.h"
+#include "engine/core/fields.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json.h"
+#include "engine/core/prefab.h"
 #include "engine/physics/collider.h"
 #include "game/cutting/common_defeat_object.h"
+#include "game/content/master/master_data_manager.h"
+#include "game/content/master/world_bullet_table.h"
 #include "game/cutting/slasher.h"
 #include "game/frame/routine/co.h"
 #include "game/opponents/boss/parring_boss_controller.h"
+#include "game/opponents/bullets/bullet_resources_holder.h"
+#include "game/stage/cleaner.h"
+#include "game/stage/main_camera_controller.h"
+#include "game/stage/play_data.h"
 #include "game/stage/player.h"
 #include "game/stage/slow_objects_holder.h"
 #include "game/stage/stage_object_base.h"
 
 namespace Orvane::bosstest {
+
+namespace fs = std::filesystem;
 
 BossStageWorld::BossStageWorld() {
   camera = MakeMainCamera({0, 1.5f, 0});
@@ -69,6 +87,62 @@ StageBoss* BossStageWorld::Build(eBossKind kind, BossCore::eWeaponKind weapon) {
   return s;
 }
 
+bool BossStageWorld::HasGeneratedStages() {
+  return fs::exists(fs::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Stage/StagePools.json");
+}
+
+StageBoss* BossStageWorld::LoadGenerated(int index) {
+  std::ifstream table(fs::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Parameter/stage_table.json");
+  const eng::Json row = eng::Json::parse(table)["stageTable"][size_t(index)];
+  const int world = row["environment_skin_id"].get<int>() - 16;
+  stageRow().stage_type = eStageType(row["stage_type"].get<int>());
+  stageRow().environment_id = row["environment_id"].get<int>();
+  stageRow().environment_skin_id = row["environment_skin_id"].get<int>();
+  stageRow().difficultylevel = row["difficultylevel"].get<int>();
+  PlayData::System().world.currentWorldId = world;
+  std::ifstream f(fs::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Stage/StagePools.json");
+  const eng::Json pools = eng::Json::parse(f)["pools"];
+  for (const auto& p : pools)
+    if (!pack->FindPool(p["prefab"].get<std::string>()))
+      PoolContent({p["prefab"].get<std::string>()}, p["is_enable_multi_instance"].get<bool>());
+  auto bullets = std::make_unique<MasterData_WorldBulletTable>();
+  std::ifstream bf(fs::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Parameter/world_bullet_table.json");
+  eng::LoadContext ctx("world_bullet_table");
+  eng::FromJson(*bullets, eng::Json::parse(bf), ctx);
+  MasterDataManager::instance()->Set(std::move(bullets));
+  BulletResourcesHolder::instance()->ResisterWorldBullet(world);
+  // The rig's camera is the one the stage flies and the bot aims with.
+  eng::Destroy(camera->gameObject());
+  Frames(1);
+  eng::GameObject* rigObject = eng::Instantiate(eng::Assets::current().LoadPrefab("MainCameraController"));
+  auto* rig = rigObject ? rigObject->GetComponent<MainCameraController>() : nullptr;
+  if (!rig) {
+    ADD_FAILURE() << "no camera rig";
+    return nullptr;
+  }
+  rigObject->SetActive(true);
+  Cleaner::instance()->SetUp(rig);
+  camera = rig->mainCamera();
+  const std::string name = fmt::format("Stage{:02}", row["prefab_id"].get<int>());
+  eng::GameObject* g = eng::Instantiate(eng::Assets::current().LoadPrefab(name));
+  auto* stage = g ? g->GetComponent<StageBoss>() : nullptr;
+  if (!camera || !stage) {
+    ADD_FAILURE() << "no camera or no boss stage " << name;
+    return nullptr;
+  }
+  g->SetActive(true);
+  stage->SetUp();
+  if (!stage->player()) {
+    ADD_FAILURE() << name << " has no character";
+    return nullptr;
+  }
+  if (auto* slasher = dynamic_cast<Slasher*>(stage->player()->slasher()))
+    if (slasher->cutter()) slasher->cutter()->_result_wait_ms = 5000.0f;
+  rig->FixedCamera({stage->player()->CameraPoint()->position(), {0, 0, 0}, {1, 1, 1}});
+  core = stage->boss();
+  return stage;
+}
+
 BossStageWorld::Outcome BossStageWorld::Fight(StageBoss* stage, int max_frames) {
   Outcome out;
   StageObjectBase::WholeSlowScale = 1.0f;
@@ -76,6 +150,7 @@ BossStageWorld::Outcome BossStageWorld::Fight(StageBoss* stage, int max_frames) 
   if (!Until([&] { return !Co::IsRun(start); })) return out;
   Routine run = Co::Run(stage->Run(false));
   for (int frame = 0; frame < max_frames && Co::IsRun(run); ++frame) {
+    if (onFightFrame) onFightFrame();
     out.sawWeaponMode |= StageObjectBase::SlowMode == eSlowMode::BossWeapon;
     out.sawBossMode |= StageObjectBase::SlowMode == eSlowMode::Boss;
     // The boss is fought in the last wave.
@@ -172,10 +247,10 @@ void BossStageWorld::Stroke(eng::Collider* target) {
   const eng::Vector3 c = target->bounds().center;
   const float a = 0.5f * float(strokes++);
   const eng::Vector3 d(std::cos(a), std::sin(a) * 0.6f, 0);
-  FrameWithPointer(true, Screen(c - d * 1.2f));
+  FrameWithPointer(true, Screen(c - d * strokeReach));
   FrameWithPointer(true, Screen(c));
-  FrameWithPointer(true, Screen(c + d * 1.2f));
-  FrameWithPointer(false, Screen(c + d * 1.2f));
+  FrameWithPointer(true, Screen(c + d * strokeReach));
+  FrameWithPointer(false, Screen(c + d * strokeReach));
 }
 
 void BossStageWorld::Tap() {

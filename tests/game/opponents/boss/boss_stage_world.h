@@ -20,6 +20,11 @@ class BossStageWorld : public BossWorld {
   // holds the fight, the boss at z = 14 facing the run. The controller
   // "Boss" + kind and the model must be in the pool.
   StageBoss* Build(eBossKind kind = eBossKind::Normal, BossCore::eWeaponKind weapon = BossCore::eWeaponKind::Sword);
+  // The boss stage of the stage table's row `index` as generated, with every
+  // pool of the generated list, its world's bullets and the real camera rig;
+  // nullptr (with a failure) when the content is not all there.
+  StageBoss* LoadGenerated(int index);
+  static bool HasGeneratedStages();
 
   // What a fight came to.
   struct Outcome {
@@ -53,6 +58,11 @@ class BossStageWorld : public BossWorld {
   std::map<const eng::Collider*, int> tries;
   // The boss takes the pooled screen gauges instead of the world's.
   bool sharedGauges = false;
+  // How far a stroke reaches each side of its target's middle, in metres: a
+  // longer one moves further between its frames, as a quick flick does.
+  float strokeReach = 1.2f;
+  // Called once per frame of a fight, before the bot's move.
+  std::function<void()> onFightFrame;
 };
 
 }  // namespace Orvane::bosstest
