@@ -1,11 +1,8 @@
-#include <filesystem>
-
 #include "canvas_fixture.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/text.h"
-#include "engine/render/offscreen.h"
-#include "engine/render/render_system.h"
+#include "tests/support/offscreen_frame.h"
 
 using namespace eng;
 using canvas_test::AddImage;
@@ -21,28 +18,17 @@ GameObject* Corner(GameObject* parent, const char* name, Vector2 anchor, Vector2
   return g;
 }
 
-bool Near(Color32 a, Color32 b, int tolerance = 6) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
 }  // namespace
 
 // Pixels are read with row 0 at the bottom; the screen is 540 x 960 and the
 // canvases are laid out for 1080 x 1920, so every canvas unit is half a pixel.
 TEST(CanvasFrame, CanvasesDrawWhereTheirRectanglesAre) {
-  std::string why;
-  if (!OffscreenContext::Shared(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
+  ORVANE_REQUIRE_GL();
   World world;
-  RenderSystem& renderer = RenderSystem::Install(world);
-  OffscreenTarget target(540, 960, 1);
-  ASSERT_TRUE(target.ok());
-  renderer.SetTarget(target.framebuffer(), 540, 960);
+  eng::test::FrameCapture frame(world, "canvas", 540, 960, 1);
+  ASSERT_TRUE(frame.ok());
 
-  GameObject* camObj = GameObject::Create("UICamera");
-  auto* cam = camObj->AddComponent<Camera>();
-  cam->clearFlags = CameraClearFlags::SolidColor;
-  cam->backgroundColor = Color(0, 0, 0, 1);
-  cam->cullingMask = 0;
+  Camera* cam = eng::test::AddClearingCamera("UICamera", Color(0, 0, 0, 1));
   Canvas* menu = canvas_test::MakeCanvas("Canvas_Menu", RenderMode::ScreenSpaceCamera, 0, cam);
   menu->planeDistance = 1;
   menu->gameObject()->AddComponent<CanvasScaler>();
@@ -66,38 +52,27 @@ TEST(CanvasFrame, CanvasesDrawWhereTheirRectanglesAre) {
   Corner(over->gameObject(), "blue", {0.5f, 0.5f}, {100, 100}, {0, 0, 1, 1});
 
   world.Frame(1.0f / 60.0f);
-  auto px = target.ReadPixels();
-  ASSERT_TRUE(px);
-  std::string png = (std::filesystem::temp_directory_path() / "orvane_canvas_frame.png").string();
-  target.SavePNG(png);
-  SCOPED_TRACE("frame written to " + png);
-
   const Color32 black(0, 0, 0), red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), yellow(255, 255, 0);
-  struct Probe {
-    const char* what;
-    int x, y;
-    Color32 expect;
-  } probes[] = {
-      {"red square, top left", 10, 950, red},          {"inside its far corner", 95, 865, red},
-      {"just past it", 105, 950, black},               {"gauge fill, left half", 350, 10, green},
-      {"gauge, unfilled half", 500, 10, black},        {"blue overlay at the centre", 270, 480, blue},
-      {"around it", 270, 510, black},                  {"masked child inside the window", 50, 50, yellow},
-      {"masked child outside the window", 150, 50, black}, {"above the window", 50, 150, black},
-  };
-  for (const Probe& p : probes)
-    EXPECT_TRUE(Near(px->GetPixel32(p.x, p.y), p.expect))
-        << p.what << " at " << p.x << "," << p.y << ": " << int(px->GetPixel32(p.x, p.y).r) << " "
-        << int(px->GetPixel32(p.x, p.y).g) << " " << int(px->GetPixel32(p.x, p.y).b);
+  const int tolerance = 6;
+  auto px = frame.Check("canvas_frame.png", {
+                                                {"red square, top left", 10, 950, red, tolerance},
+                                                {"inside its far corner", 95, 865, red, tolerance},
+                                                {"just past it", 105, 950, black, tolerance},
+                                                {"gauge fill, left half", 350, 10, green, tolerance},
+                                                {"gauge, unfilled half", 500, 10, black, tolerance},
+                                                {"blue overlay at the centre", 270, 480, blue, tolerance},
+                                                {"around it", 270, 510, black, tolerance},
+                                                {"masked child inside the window", 50, 50, yellow, tolerance},
+                                                {"masked child outside the window", 150, 50, black, tolerance},
+                                                {"above the window", 50, 150, black, tolerance},
+                                            });
 
   // The label is one line 150 px above the centre: white ink on its left
   // (the kanji) and on its right (the letters), nothing above it.
-  auto ink = [&](int x0, int x1, int y0, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += px->GetPixel32(x, y).r > 200 && px->GetPixel32(x, y).b > 200;
-    return n;
+  auto ink = [&](eng::test::Region r) {
+    return eng::test::Count(*px, r, [](Color32 c) { return c.r > 200 && c.b > 200; });
   };
-  EXPECT_GT(ink(40, 270, 590, 670), 800);
-  EXPECT_GT(ink(330, 500, 590, 670), 500);
-  EXPECT_EQ(ink(0, 540, 700, 850), 0);
+  EXPECT_GT(ink({40, 590, 270, 670}), 800);
+  EXPECT_GT(ink({330, 590, 500, 670}), 500);
+  EXPECT_EQ(ink({0, 700, 540, 850}), 0);
 }

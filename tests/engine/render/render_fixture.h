@@ -3,31 +3,21 @@
 // renderer drawing into a target of the asked size.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/core/world.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/render_system.h"
+#include "tests/support/offscreen_frame.h"
 
 namespace eng::test {
 
 // Where tests write the frames they draw, for people to look at.
-inline std::string FramePath(const std::string& name) {
-  std::filesystem::create_directories(ORVANE_RENDER_FRAMES_DIR);
-  return (std::filesystem::path(ORVANE_RENDER_FRAMES_DIR) / name).string();
-}
+inline std::string FramePath(const std::string& name) { return FramePath("render", name); }
 
 // The shared context, or nullptr with the reason (then tests skip).
 inline OffscreenContext* SharedContext(std::string* why = nullptr) { return OffscreenContext::Shared(why); }
-
-#define ORVANE_REQUIRE_GL()                                                              \
-  do {                                                                                   \
-    std::string why_;                                                                    \
-    if (!::eng::test::SharedContext(&why_))                                              \
-      GTEST_SKIP() << "no EGL device for offscreen rendering: " << why_;                 \
-  } while (0)
 
 class RenderTest : public ::testing::Test {
  protected:

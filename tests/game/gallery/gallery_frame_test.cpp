@@ -3,55 +3,33 @@
 // pedestals under their lights, the skins, the page buttons and marks.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <optional>
 
 #include "engine/core/camera.h"
-#include "engine/render/offscreen.h"
-#include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 #include "game/progression/menu_coin.h"
 #include "tests/game/gallery/gallery_test_util.h"
+#include "tests/support/offscreen_frame.h"
 
 namespace Orvane::gallerytest {
 namespace {
 
 constexpr int kW = 540, kH = 960;
 
-struct Probe {
-  const char* what;
-  int x, y;  // pixels from the bottom left of a 540 x 960 frame
-  eng::Color32 expect;
-  int tolerance;
-};
-
+// Probes are pixels from the bottom left of a 540 x 960 frame.
 class GalleryFrameTest : public GalleryTest {
  protected:
   void SetUp() override {
-    std::string why;
-    if (!eng::OffscreenContext::Shared(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
+    ORVANE_REQUIRE_GL();
     GalleryTest::SetUp();
     ASSERT_TRUE(HaveContent());
-    renderer = &eng::RenderSystem::Install(world);
-    target = std::make_unique<eng::OffscreenTarget>(kW, kH, 4);
-    ASSERT_TRUE(target->ok());
-    renderer->SetTarget(target->framebuffer(), kW, kH);
+    frame.emplace(world, "gallery", kW, kH);
+    ASSERT_TRUE(frame->ok());
   }
-  void Snap(const char* file, std::initializer_list<Probe> probes) {
+  void Snap(const char* file, const std::vector<eng::test::Probe>& probes,
+            std::source_location caller = std::source_location::current()) {
     world.Frame(kFrame);
-    auto px = target->ReadPixels();
-    ASSERT_TRUE(px);
-    const std::filesystem::path folder = std::filesystem::path(ORVANE_FRAMES_DIR) / "gallery";
-    std::filesystem::create_directories(folder);
-    const std::string png = (folder / file).string();
-    target->SavePNG(png);
-    SCOPED_TRACE("frame written to " + png);
-    for (const Probe& p : probes) {
-      const eng::Color32 got = px->GetPixel32(p.x, p.y);
-      const bool near = std::abs(got.r - p.expect.r) <= p.tolerance && std::abs(got.g - p.expect.g) <= p.tolerance &&
-                        std::abs(got.b - p.expect.b) <= p.tolerance;
-      EXPECT_TRUE(near) << p.what << " at " << p.x << "," << p.y << ": " << int(got.r) << " " << int(got.g) << " "
-                        << int(got.b);
-    }
+    frame->Check(file, probes, caller);
   }
 
   // The coin counter stays open over the gallery, as the home screen left it.
@@ -62,8 +40,7 @@ class GalleryFrameTest : public GalleryTest {
     ASSERT_TRUE(RunToEnd(coin->Open(data().coinNum()), 120));
   }
 
-  eng::RenderSystem* renderer = nullptr;
-  std::unique_ptr<eng::OffscreenTarget> target;
+  std::optional<eng::test::FrameCapture> frame;
 };
 
 TEST_F(GalleryFrameTest, TheFirstPageOfPrizes) {

@@ -18,6 +18,7 @@
 #include "game/content/save/save_data_base.h"
 #include "game/content/save/system_save_data.h"
 #include "tests/game/main/run_game.h"
+#include "tests/support/offscreen_frame.h"
 
 namespace Orvane::gametest {
 namespace {
@@ -249,7 +250,8 @@ TEST_F(GameMain, ABrokenSaveFileAtLaunchGivesTheDefaultRecordAndARewrittenFile) 
 // probes are where the layout puts its key elements in a 540 x 960 frame
 // (from the top left): the coin counter's coin, the stat cards along the
 // bottom of the title, the sky, and the road a play runs along. Each screen
-// is its own case, so that the two launches run side by side.
+// is its own case, so that the two launches run side by side; the frames are
+// kept under the build's test-frames/main.
 enum class Looks { Gold, Sky, RedCard, NotRedCard, Road };
 struct Probe {
   int x, y;
@@ -272,19 +274,21 @@ bool LooksLike(eng::Color32 c, Looks looks) {
 class GameScreenshot : public GameMain {
  protected:
   void ExpectShows(const char* screen, const std::vector<Probe>& probes) {
-    const fs::path png = work.path() / (std::string(screen) + ".png");
-    const GameRun run = RunGame(Args({"--screenshot", png.string(), "--screen", screen}));
+    const std::string png = eng::test::FramePath("main", std::string(screen) + ".png");
+    // A frame left from an earlier run must not pass for this one's.
+    fs::remove(png);
+    const GameRun run = RunGame(Args({"--screenshot", png, "--screen", screen}));
     ASSERT_EQ(run.status, 0) << screen << ": " << run.out;
     std::string why;
-    const auto frame = eng::Texture::LoadFromFile(png.string(), &why);
+    const auto frame = eng::Texture::LoadFromFile(png, &why);
     ASSERT_TRUE(frame) << screen << ": " << why;
     ASSERT_EQ(frame->width(), 540);
     ASSERT_EQ(frame->height(), 960);
     for (const Probe& p : probes) {
       // Rows count from the bottom in a texture.
       const eng::Color32 px = frame->GetPixel32(p.x, frame->height() - 1 - p.y);
-      EXPECT_TRUE(LooksLike(px, p.looks)) << screen << " at (" << p.x << ", " << p.y << "): rgb " << int(px.r) << " "
-                                          << int(px.g) << " " << int(px.b) << " looks " << int(p.looks);
+      EXPECT_TRUE(LooksLike(px, p.looks))
+          << screen << " at (" << p.x << ", " << p.y << "): rgb " << eng::test::Rgb(px) << " looks " << int(p.looks);
     }
   }
 };

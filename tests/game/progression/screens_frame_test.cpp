@@ -4,14 +4,12 @@
 // buttons, the skins' icons.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <optional>
 
 #include "engine/assets/assets.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/core/prefab.h"
-#include "engine/render/offscreen.h"
-#include "engine/render/render_system.h"
 #include "engine/render/showcase.h"
 #include "game/content/save/save_data_holder.h"
 #include "game/frame/routine/co.h"
@@ -34,63 +32,41 @@
 #include "game/progression/menu_skin_list.h"
 #include "game/ui/menu/menu_manager.h"
 #include "tests/game/progression/progression_test_util.h"
+#include "tests/support/offscreen_frame.h"
 
 namespace Orvane::progtest {
 namespace {
 
 constexpr int kW = 540, kH = 960;
 
-struct Probe {
-  const char* what;
-  int x, y;  // pixels of a 540 x 960 frame from the bottom left (a canvas unit is half a pixel)
-  eng::Color32 expect;
-  int tolerance;
-};
-
+// Probes are pixels of a 540 x 960 frame from the bottom left (a canvas unit is half a pixel).
 class ScreensFrameTest : public ProgressionTest {
  protected:
   void SetUp() override {
-    std::string why;
-    if (!eng::OffscreenContext::Shared(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
+    ORVANE_REQUIRE_GL();
     ProgressionTest::SetUp();
     for (const char* t : {"MasterData_ParameterHealth", "MasterData_ParameterPower", "MasterData_ParameterSkillGaugeSpeed",
                           "MasterData_ParameterReactionRate", "MasterData_ParameterOfflineEarning",
                           "MasterData_ChestRoom", "MasterData_ChestRoomReward", "MasterData_ParameterLoginBonus"})
       LoadTable(*FindMasterTable(t));
-    renderer = &eng::RenderSystem::Install(world);
-    // Only the checked frames are drawn: the play between them is simulated.
-    renderer->SetRendersEveryFrame(false);
-    target = std::make_unique<eng::OffscreenTarget>(kW, kH, 4);
-    ASSERT_TRUE(target->ok());
-    renderer->SetTarget(target->framebuffer(), kW, kH);
+    frame.emplace(world, "progression", kW, kH);
+    ASSERT_TRUE(frame->ok());
+    frame->DrawOnlyWhenAsked();
     eng::Showcase::Build();
     coin = Menu<Menu_Coin>("Canvas_Coin");
     Menu<Menu_CoinEffect>("Canvas_CoinEffect");
     confetti = Menu<Menu_Confetti>("Canvas_Confetti");
   }
   // Writes the frame and checks it.
-  void Snap(const char* file, std::initializer_list<Probe> probes) {
+  void Snap(const char* file, const std::vector<eng::test::Probe>& probes,
+            std::source_location caller = std::source_location::current()) {
     world.Frame(kFrame);
-    renderer->RenderFrame(world);
-    auto px = target->ReadPixels();
-    ASSERT_TRUE(px);
-    const std::filesystem::path dir = std::filesystem::path(ORVANE_FRAMES_DIR) / "progression";
-    std::filesystem::create_directories(dir);
-    const std::string png = (dir / file).string();
-    target->SavePNG(png);
-    SCOPED_TRACE("frame written to " + png);
-    for (const Probe& p : probes) {
-      const eng::Color32 got = px->GetPixel32(p.x, p.y);
-      const bool near = std::abs(got.r - p.expect.r) <= p.tolerance && std::abs(got.g - p.expect.g) <= p.tolerance &&
-                        std::abs(got.b - p.expect.b) <= p.tolerance;
-      EXPECT_TRUE(near) << p.what << " at " << p.x << "," << p.y << ": " << int(got.r) << " " << int(got.g) << " "
-                        << int(got.b);
-    }
+    frame->Draw();
+    frame->Check(file, probes, caller);
   }
   void Settle(float seconds = 0.8f) { Frames(int(seconds * 60)); }
 
-  eng::RenderSystem* renderer = nullptr;
-  std::unique_ptr<eng::OffscreenTarget> target;
+  std::optional<eng::test::FrameCapture> frame;
   Menu_Coin* coin = nullptr;
   Menu_Confetti* confetti = nullptr;
 };

@@ -3,10 +3,9 @@
 // their key elements (not exact pixels).
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <optional>
+#include <vector>
 
-#include "engine/render/offscreen.h"
-#include "engine/render/render_system.h"
 #include "game/frame/routine/co.h"
 #include "game/screens/menu_in_game.h"
 #include "game/screens/menu_result.h"
@@ -17,37 +16,31 @@
 #include "game/screens/menu_world_reward.h"
 #include "game/screens/menu_world_select.h"
 #include "tests/game/screens/screens_test_util.h"
+#include "tests/support/offscreen_frame.h"
 
 namespace Orvane::screentest {
 namespace {
 
 constexpr int W = 540, H = 960;
 
-struct Probe {
+// A colour expected at a point of the screen, in canvas units of the
+// 1080 x 1920 reference screen from the bottom left.
+struct CanvasProbe {
   const char* what;
-  // Canvas units of the 1080 x 1920 reference screen, from the bottom left.
   float x, y;
   eng::Color32 expect;
   int tolerance;
 };
 
-bool Near(eng::Color32 a, eng::Color32 b, int tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
 class FrameTest : public ScreensTest {
  protected:
   void SetUp() override {
-    std::string why;
-    if (!eng::OffscreenContext::Shared(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
+    ORVANE_REQUIRE_GL();
     ScreensTest::SetUp();
     if (!UseStageContent()) GTEST_SKIP() << "no generated stage content";
-    renderer = &eng::RenderSystem::Install(world);
-    // Only the checked frames are drawn: the play between them is simulated.
-    renderer->SetRendersEveryFrame(false);
-    target = std::make_unique<eng::OffscreenTarget>(W, H, 4);
-    ASSERT_TRUE(target->ok());
-    renderer->SetTarget(target->framebuffer(), W, H);
+    frame.emplace(world, "screens", W, H);
+    ASSERT_TRUE(frame->ok());
+    frame->DrawOnlyWhenAsked();
     world.screen().width = W;
     world.screen().height = H;
     data().isAppReview = true;
@@ -60,31 +53,20 @@ class FrameTest : public ScreensTest {
     result = Menu<Menu_Result>("Canvas_Result");
   }
   // Writes the frame and checks the probes; returns the pixels.
-  std::shared_ptr<eng::Texture> Check(const char* file, std::initializer_list<Probe> probes) {
-    renderer->RenderFrame(world);
-    auto px = target->ReadPixels();
-    EXPECT_TRUE(px);
-    if (!px) return px;
-    const std::filesystem::path dir = std::filesystem::path(ORVANE_FRAMES_DIR) / "screens";
-    std::filesystem::create_directories(dir);
-    const std::string png = (dir / file).string();
-    target->SavePNG(png);
-    SCOPED_TRACE("frame written to " + png);
-    for (const Probe& p : probes) {
-      const int x = int(p.x * W / 1080), y = int(p.y * H / 1920);
-      const eng::Color32 got = px->GetPixel32(x, y);
-      EXPECT_TRUE(Near(got, p.expect, p.tolerance))
-          << p.what << " at " << x << "," << y << ": " << int(got.r) << " " << int(got.g) << " " << int(got.b);
-    }
-    return px;
+  std::shared_ptr<eng::Texture> Check(const char* file, std::initializer_list<CanvasProbe> probes,
+                                      std::source_location caller = std::source_location::current()) {
+    std::vector<eng::test::Probe> pixels;
+    for (const CanvasProbe& p : probes)
+      pixels.push_back({p.what, int(p.x * W / 1080), int(p.y * H / 1920), p.expect, p.tolerance});
+    frame->Draw();
+    return frame->Check(file, pixels, caller);
   }
   void OpenTitle() {
     Co::Run(title->Open(false));
     ASSERT_TRUE(FramesUntil([&] { return title->isOpen() && !title->IsBlockInput(); }));
   }
 
-  eng::RenderSystem* renderer = nullptr;
-  std::unique_ptr<eng::OffscreenTarget> target;
+  std::optional<eng::test::FrameCapture> frame;
   Menu_Title* title = nullptr;
   Menu_InGame* hud = nullptr;
   Menu_Result* result = nullptr;

@@ -1,61 +1,31 @@
 // The advert menu and the cross-promotion square drawn offscreen as a player
 // would see them: the video placeholder over a dark screen, its badge,
-// countdown and close button, and the square over a menu.
+// countdown and close button, and the square over a menu. The frames are
+// written under the build's test-frames/services.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <optional>
 
 #include "engine/core/prefab.h"
-#include "engine/render/offscreen.h"
-#include "engine/render/render_system.h"
 #include "game/services/menu_ads.h"
 #include "game/ui/widgets/camera_holder.h"
 #include "tests/game/services/services_test_util.h"
+#include "tests/support/offscreen_frame.h"
 
 namespace Orvane::servicetest {
 namespace {
 
-bool Near(eng::Color32 a, eng::Color32 b, int tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-struct Probe {
-  const char* what;
-  int x, y;  // pixels of a 540 x 960 frame, from the bottom left
-  eng::Color32 expect;
-  int tolerance;
-};
-
+// Probes are pixels of a 540 x 960 frame, from the bottom left.
 class AdsFrameTest : public ServicesTest {
  protected:
   void SetUp() override {
-    std::string why;
-    if (!eng::OffscreenContext::Shared(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
+    ORVANE_REQUIRE_GL();
     UseGameAssets();
-    renderer = &eng::RenderSystem::Install(*world);
-    target = std::make_unique<eng::OffscreenTarget>(540, 960, 4);
-    ASSERT_TRUE(target->ok());
-    renderer->SetTarget(target->framebuffer(), 540, 960);
-    auto* cam = eng::GameObject::Create("UICamera")->AddComponent<eng::Camera>();
-    cam->clearFlags = eng::CameraClearFlags::SolidColor;
-    cam->backgroundColor = {0.45f, 0.75f, 0.95f, 1};
-    cam->cullingMask = 0;
-    CameraHolder::instance()->Register("UICamera", cam);
+    frame.emplace(*world, "services");
+    ASSERT_TRUE(frame->ok());
+    CameraHolder::instance()->Register("UICamera", eng::test::AddClearingCamera("UICamera", {0.45f, 0.75f, 0.95f, 1}));
   }
-  void Check(const char* file, std::initializer_list<Probe> probes) {
-    auto px = target->ReadPixels();
-    ASSERT_TRUE(px);
-    const std::string png = (std::filesystem::temp_directory_path() / file).string();
-    target->SavePNG(png);
-    SCOPED_TRACE("frame written to " + png);
-    for (const Probe& p : probes) {
-      const eng::Color32 got = px->GetPixel32(p.x, p.y);
-      EXPECT_TRUE(Near(got, p.expect, p.tolerance))
-          << p.what << " at " << p.x << "," << p.y << ": " << int(got.r) << " " << int(got.g) << " " << int(got.b);
-    }
-  }
-  eng::RenderSystem* renderer = nullptr;
-  std::unique_ptr<eng::OffscreenTarget> target;
+  std::optional<eng::test::FrameCapture> frame;
 };
 
 TEST_F(AdsFrameTest, TheVideoPlaceholderCoversTheScreen) {
@@ -69,21 +39,19 @@ TEST_F(AdsFrameTest, TheVideoPlaceholderCoversTheScreen) {
   Frames(30);  // opened, a second into the video
   ASSERT_TRUE(menu->_video->isPlaying());
   // A canvas unit is half a pixel here; the frame is 980 x 1420 units, 30 above the middle.
-  Check("orvane_ads_video.png",
-        {
-            {"dark backdrop beside the frame", 6, 480, {8, 10, 26}, 12},
-            {"sky of the video", 150, 700, {120, 199, 255}, 24},
-            {"green ground of the video", 60, 200, {92, 194, 117}, 30},
-            {"white close button", 510, 905, {255, 255, 255}, 30},
-            {"yellow AD badge", 70, 905, {255, 199, 56}, 40},
-        });
+  frame->Check("ads_video.png", {
+                                    {"dark backdrop beside the frame", 6, 480, {8, 10, 26}, 12},
+                                    {"sky of the video", 150, 700, {120, 199, 255}, 24},
+                                    {"green ground of the video", 60, 200, {92, 194, 117}, 30},
+                                    {"white close button", 510, 905, {255, 255, 255}, 30},
+                                    {"yellow AD badge", 70, 905, {255, 199, 56}, 40},
+                                });
   Frames(45);  // watched: the reward notice replaces the hint
   ASSERT_TRUE(menu->_video->isWatched());
-  Check("orvane_ads_reward.png",
-        {
-            {"cream reward notice", 270, 180, {255, 250, 237}, 12},
-            {"gold coin on it", 135, 180, {255, 204, 51}, 30},
-        });
+  frame->Check("ads_reward.png", {
+                                     {"cream reward notice", 270, 180, {255, 250, 237}, 12},
+                                     {"gold coin on it", 135, 180, {255, 204, 51}, 30},
+                                 });
   menu->_video->_close_button->Press();
   Frames(20);
   EXPECT_TRUE(menu->IsGainReward());
@@ -97,12 +65,11 @@ TEST_F(AdsFrameTest, TheSquareSitsWhereTheResultScreenPutsIt) {
   VantrySDK::CrossPromo().ShowSquare({w / 2 + w / 1080 * 510, h / 2 + h / 1920 * 770});
   Frames(2);
   // The square (260 units, 130 pixels) is pushed in to 8 pixels from the right edge: x 402 .. 532, y 800 .. 930.
-  Check("orvane_cp_square.png",
-        {
-            {"sky blue background", 100, 100, {115, 191, 242}, 12},
-            {"white face of the square", 408, 846, {255, 255, 255}, 20},
-            {"red gem in its picture", 467, 892, {245, 69, 107}, 45},
-        });
+  frame->Check("cp_square.png", {
+                                    {"sky blue background", 100, 100, {115, 191, 242}, 12},
+                                    {"white face of the square", 408, 846, {255, 255, 255}, 20},
+                                    {"red gem in its picture", 467, 892, {245, 69, 107}, 45},
+                                });
 }
 
 }  // namespace

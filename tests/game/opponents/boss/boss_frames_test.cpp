@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/assets/assets.h"
 #include "engine/core/prefab.h"
-#include "engine/render/light.h"
-#include "engine/render/offscreen.h"
-#include "engine/render/render_system.h"
 #include "game/content/master/master_data_manager.h"
 #include "game/content/master/stage_table.h"
 #include "game/frame/routine/co.h"
@@ -18,18 +16,12 @@
 #include "game/opponents/boss/cutin/boss_cutin.h"
 #include "game/ui/widgets/camera_holder.h"
 #include "tests/game/opponents/boss/boss_world.h"
+#include "tests/support/offscreen_frame.h"
 
 namespace Orvane::bosstest {
 namespace {
 
 namespace fs = std::filesystem;
-
-eng::OffscreenContext* Context(std::string* why) {
-  static std::string reason;
-  static std::unique_ptr<eng::OffscreenContext> ctx = eng::OffscreenContext::Create(&reason);
-  *why = reason;
-  return ctx.get();
-}
 
 constexpr int kWidth = 540, kHeight = 960;
 
@@ -38,45 +30,23 @@ class BossFrames : public BossWorld {
   void SetUp() override {
     if (!fs::exists(fs::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Boss/Boss00.prefab.json"))
       GTEST_SKIP() << "the generated content was not built";
-    std::string why;
-    if (!Context(&why)) GTEST_SKIP() << "no EGL device for offscreen rendering: " << why;
-    renderer = &eng::RenderSystem::Install(world);
-    target = std::make_unique<eng::OffscreenTarget>(kWidth, kHeight, 4);
-    ASSERT_TRUE(target->ok());
-    renderer->SetTarget(target->framebuffer(), kWidth, kHeight);
+    ORVANE_REQUIRE_GL();
+    frame.emplace(world, "boss", kWidth, kHeight);
+    ASSERT_TRUE(frame->ok());
     world.screen().width = kWidth;
     world.screen().height = kHeight;
     camera = MakeMainCamera({0, 2.4f, -9.0f});
     camera->fieldOfView = 50;
-    eng::GameObject::Create("Sun")->AddComponent<eng::Light>()->transform()->setEulerAngles({50, -30, 0});
-  }
-  std::shared_ptr<eng::Texture> Save(const std::string& file) {
-    const fs::path dir = fs::path(ORVANE_FRAMES_DIR) / "boss";
-    fs::create_directories(dir);
-    const std::string png = (dir / file).string();
-    target->SavePNG(png);
-    std::fprintf(stderr, "frame written to %s\n", png.c_str());
-    return target->ReadPixels();
+    eng::test::AddSun();
   }
   // Pixels (from the bottom left) that differ from the empty scene's corner.
-  static int Drawn(const eng::Texture& px, int x0, int y0, int x1, int y1) {
-    const eng::Color32 bg = px.GetPixel32(2, 2);
-    int n = 0;
-    for (int y = std::max(y0, 0); y < std::min(y1, kHeight); ++y)
-      for (int x = std::max(x0, 0); x < std::min(x1, kWidth); ++x) {
-        const eng::Color32 c = px.GetPixel32(x, y);
-        n += (std::abs(int(c.r) - bg.r) + std::abs(int(c.g) - bg.g) + std::abs(int(c.b) - bg.b)) > 40 ? 1 : 0;
-      }
-    return n;
+  static int Drawn(const eng::Texture& px, eng::test::Region r) {
+    return eng::test::CountDiffering(px, r, px.GetPixel32(2, 2));
   }
-  eng::Vector2 Pixel(eng::Vector3 p) const {
-    const eng::Vector3 s = camera->WorldToViewportPoint(p);
-    return {s.x * kWidth, s.y * kHeight};
-  }
+  eng::Vector2 Pixel(eng::Vector3 p) const { return frame->PixelOf(*camera, p); }
 
   eng::Camera* camera = nullptr;
-  eng::RenderSystem* renderer = nullptr;
-  std::unique_ptr<eng::OffscreenTarget> target;
+  std::optional<eng::test::FrameCapture> frame;
 };
 
 TEST_F(BossFrames, EveryWorldsMiddleBossAndBossStandSideBySide) {
@@ -97,10 +67,10 @@ TEST_F(BossFrames, EveryWorldsMiddleBossAndBossStandSideBySide) {
       shown.emplace_back(g);
     }
     Frames(3);
-    auto px = Save(fmt::format("bosses_world{}.png", w));
+    auto px = frame->Save(fmt::format("bosses_world{}.png", w));
     for (const auto& g : shown) {
       const eng::Vector2 c = Pixel(g->transform()->position() + eng::Vector3(0, 1.6f, 0));
-      EXPECT_GT(Drawn(*px, int(c.x) - 40, int(c.y) - 60, int(c.x) + 40, int(c.y) + 60), 4000) << g->name();
+      EXPECT_GT(Drawn(*px, eng::test::Region::Around(c, 40, 60)), 4000) << g->name();
     }
     for (auto& g : shown)
       if (g) eng::Destroy(g.get());
@@ -125,9 +95,8 @@ TEST_F(BossFrames, AFalteringBossUnderItsHitPointBar) {
   // Two cuts taken: the bar shows 12 of 14.
   Co::Run(boss->hpGauge()->SetFrontSliderValue(12.0f / 14.0f, true));
   Frames(2);
-  auto px = Save("boss_falter.png");
-  const eng::Vector2 body = Pixel({0, 1.8f, 0});
-  EXPECT_GT(Drawn(*px, int(body.x) - 60, int(body.y) - 80, int(body.x) + 60, int(body.y) + 80), 12000)
+  auto px = frame->Save("boss_falter.png");
+  EXPECT_GT(Drawn(*px, eng::test::Region::Around(Pixel({0, 1.8f, 0}), 60, 80)), 12000)
       << "the boss fills the middle of the view";
   // The bar's red front near its left end, its yellow back near the right.
   const int y = kHeight - 115;
@@ -167,8 +136,8 @@ TEST_F(BossFrames, TheCutInAnnouncesTheBossInSilhouette) {
   Routine r = Co::Run(cutin->Open(0));
   Frames(40);
   ASSERT_NE(cutin->shownModel(), nullptr);
-  auto px = Save("boss_cutin.png");
-  EXPECT_GT(Drawn(*px, 0, 0, kWidth, kHeight / 2), kWidth * kHeight / 20) << "the banner and the boss";
+  auto px = frame->Save("boss_cutin.png");
+  EXPECT_GT(Drawn(*px, {0, 0, kWidth, kHeight / 2}), kWidth * kHeight / 20) << "the banner and the boss";
   ASSERT_TRUE(Until([&] { return !Co::IsRun(r); }, 600));
 }
 
