@@ -3,6 +3,7 @@
 // built on StageObjectBase; they implement this so the stage can fire them,
 // count their bullets and place the key bullet.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "game/frame/routine/routine.h"
@@ -19,6 +20,10 @@ class IGun {
   virtual void SetKeyChange(int32_t index) = 0;
   // The bullet spawned by the last shot while it lives, else nullptr.
   virtual eng::GameObject* bullet() const = 0;
+  // Appends the bullets of the last shot that count toward the wave and
+  // still fly uncut (a group's members, not the group); a gun that does not
+  // follow its bullets appends none.
+  virtual void CountedBulletsInFlight(std::vector<eng::GameObject*>& out) const { (void)out; }
 };
 
 }  // namespace Orvane

@@ -10,13 +10,14 @@ namespace Orvane {
 ENG_REGISTER(StageWave)
 
 bool StageWave::IsClear() const {
-  return int32_t(_cut_reaction_list.size()) >= _max_defeat_num || _is_player_damage;
+  return int32_t(_cut_reaction_list.size()) + _missed_num >= _max_defeat_num || _is_player_damage;
 }
 
 void StageWave::SetUp(Player*) {
   _is_passing_player = false;
   _is_register_action = false;
   _is_player_damage = false;
+  _missed_num = 0;
   _cut_reaction_list.clear();
 }
 
@@ -54,7 +55,23 @@ void StageWave::SetChangeKey(int32_t index) {
   }
 }
 
-void StageWave::Execute(Player* player, int32_t difficulty_level) { _CheckPlayerPassing(player, difficulty_level); }
+void StageWave::Execute(Player* player, int32_t difficulty_level) {
+  _CheckPlayerPassing(player, difficulty_level);
+  if (player && _is_passing_player) _PutAwayMissedBullets(*player);
+}
+
+void StageWave::_PutAwayMissedBullets(const Player& player) {
+  // The run goes along +z, as the trigger points assume.
+  const float behind = player.transform()->position().z - kMissedDistance;
+  std::vector<eng::GameObject*> flying;
+  for (const auto& g : _wave_info.guns)
+    if (const IGun* gun = g.get()) gun->CountedBulletsInFlight(flying);
+  for (eng::GameObject* bullet : flying) {
+    if (bullet->transform()->position().z >= behind) continue;
+    bullet->SetActive(false);
+    ++_missed_num;
+  }
+}
 
 void StageWave::_CheckPlayerPassing(Player* player, int32_t difficulty_level) {
   if (_is_passing_player || !player) return;

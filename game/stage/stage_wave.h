@@ -1,7 +1,9 @@
 #pragma once
 // One wave of a stage: its guns fire when the character passes its trigger
 // point, and it is cleared once as many defeat objects as it asks for were
-// cut, or the character was hit.
+// cut, or the character was hit. A counted bullet that flies past the
+// character uncut can no longer be reached: it is put away and counts as
+// missed, so a wave whose bullets all went by wide still ends.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -31,6 +33,10 @@ class StageWave : public eng::Component {
     eng::Ref<IDefeatable> defeatable;
   };
 
+  // How far behind the character a bullet is out of play: past the hit box
+  // and the reach of any stroke, whatever its size.
+  static constexpr float kMissedDistance = 1.5f;
+
   // Cuts that clear the wave; also its share of the stage's coins.
   int32_t _max_defeat_num = 0;
   WaveInfo _wave_info;
@@ -55,10 +61,13 @@ class StageWave : public eng::Component {
   void _OnDefeat(const std::vector<eng::Ref<eng::GameObject>>& objects, const CutPlane& plane,
                  IDefeatable* defeatable);
   void _OnPlayerDamage();
+  // Puts away the counted bullets of this wave's guns that are behind the character.
+  void _PutAwayMissedBullets(const Player& player);
 
   bool isPassingPlayer() const { return _is_passing_player; }
   bool isPlayerDamage() const { return _is_player_damage; }
   size_t cutCount() const { return _cut_reaction_list.size(); }
+  int32_t missedCount() const { return _missed_num; }
   bool ReceivesUpdates() const override { return false; }
 
  private:
@@ -66,6 +75,7 @@ class StageWave : public eng::Component {
   bool _is_register_action = false;
   std::vector<CutReactionInfo> _cut_reaction_list;
   bool _is_player_damage = false;
+  int32_t _missed_num = 0;
 };
 
 }  // namespace Orvane

@@ -58,6 +58,8 @@ class BulletBase : public DefeatObjectBase, public IBullet {
   // The velocity the flight holds the body to while time runs at full speed.
   eng::Vector3 baseVelocity() const { return _base_velocity; }
   const Routine& shootMoveRoutine() const { return _shoot_move_co; }
+  // Still in play: active and not cut.
+  bool InFlight() const { return !_is_defeated && gameObject()->activeInHierarchy(); }
 
  protected:
   virtual Routine _ShootMove();

@@ -24,6 +24,16 @@ eng::GameObject* GunBase::bullet() const {
   return b ? b->gameObject() : nullptr;
 }
 
+void GunBase::CountedBulletsInFlight(std::vector<eng::GameObject*>& out) const {
+  BulletBase* shot = _bullet.get();
+  if (!shot || IsUncountedId(_bullet_id)) return;
+  if (const auto* group = dynamic_cast<const BulletGroup*>(shot)) {
+    group->CountedMembersInFlight(out);
+    return;
+  }
+  if (shot->InFlight()) out.push_back(shot->gameObject());
+}
+
 int32_t GunBase::GetBulletCount() const {
   BulletBase* shot = GetShootBullet(_bullet_id, _bullet_origin.get());
   if (!shot || IsUncountedId(_bullet_id)) return 0;

@@ -8,6 +8,7 @@
 // into the key. The stage turns one counted bullet of the stage into the key
 // bullet through GetBulletCount and SetKeyChange.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "game/opponents/bullets/bullet_base.h"
@@ -35,6 +36,7 @@ class GunBase : public StageObjectBase, public IGun {
   int32_t GetBulletCount() const override;
   void SetKeyChange(int32_t index) override;
   eng::GameObject* bullet() const override;
+  void CountedBulletsInFlight(std::vector<eng::GameObject*>& out) const override;
   // The bullet spawned by the last shot while it lives, else nullptr.
   BulletBase* bulletComponent() const { return _bullet.get(); }
 

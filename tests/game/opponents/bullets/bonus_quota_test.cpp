@@ -1,0 +1,202 @@
+// Bullets that fly past the character uncut: the generated bullets of the
+// world fired from beside the path (where the generated stages' outer
+// enemies stand, a row swaying no nearer than a body width) go by wide of
+// the runner and out of reach. They are put away and count as missed, so
+// the wave still ends, on a bonus stage as on any other; a bullet aimed at
+// the runner still hits. Which bullets a gun follows for the wave: the
+// counted ones of its last shot still in flight.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/fields.h"
+#include "engine/core/prefab.h"
+#include "game/content/master/master_data_manager.h"
+#include "game/content/master/world_bullet_table.h"
+#include "game/frame/routine/co.h"
+#include "game/stage/camera_shaker.h"
+#include "game/stage/cleaner.h"
+#include "game/stage/main_camera_controller.h"
+#include "game/stage/play_data.h"
+#include "game/stage/stage.h"
+#include "tests/game/opponents/bullets/bullets_world.h"
+#include "tests/game/stage/stage_builder.h"
+
+namespace Orvane::bullettest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Bullet ids of the world bullet table: a plain bullet, a row of three.
+constexpr int32_t kPlainId = 1, kRowId = 3;
+
+class PassingBullets : public cuttingtest::CuttingWorld {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(ORVANE_GENERATED_ASSETS) / "AssetBundles/InApp/Part/Bullet/Kind/Bullet001.prefab.json"))
+      GTEST_SKIP() << "the generated content was not built";
+    eng::GameObject* rigObject = eng::GameObject::Create("CameraRig");
+    eng::GameObject* neck = eng::GameObject::Create("Neck");
+    neck->transform()->SetParent(rigObject->transform(), false);
+    eng::GameObject* cam = eng::GameObject::Create("MainCamera");
+    cam->setTag("MainCamera");
+    cam->transform()->SetParent(neck->transform(), false);
+    cam->AddComponent<eng::Camera>()->fieldOfView = 60;
+    auto* shaker = cam->AddComponent<CameraShaker>();
+    auto* rig = rigObject->AddComponent<MainCameraController>();
+    rig->_neck = neck->transform();
+    rig->_shaker = shaker;
+    Cleaner::instance()->SetUp(rig);
+    PoolContent({"EffectSlash00", "EffectSlash01", "EffectSlash02", "EffectSlash03", "EffectSlash04"});
+    PoolContent({"EffectMiss00", "SlashSword"}, false);
+    PoolContent({"EffectExplosion00"});
+    PoolTestWeapon();
+    PlayerTemplate("Orvane.Player", "Orvane.Slasher");
+
+    auto table = std::make_unique<MasterData_WorldBulletTable>();
+    std::ifstream f(fs::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Parameter/world_bullet_table.json");
+    eng::LoadContext ctx("world_bullet_table");
+    eng::FromJson(*table, eng::Json::parse(f), ctx);
+    MasterDataManager::instance()->Set(std::move(table));
+    BulletResourcesHolder::instance()->ResisterWorldBullet(eWorldId::City);
+  }
+
+  // One gun a wave at (`gun_x`, 1.1) ahead of its trigger, firing `ids[w]`
+  // back along the path; each wave asks for every bullet it fires.
+  Stage* Build(const std::vector<int32_t>& ids, float gun_x) {
+    stagetest::StagePlan plan;
+    float z = 2.0f;
+    for (int32_t id : ids) {
+      stagetest::WavePlan w;
+      w.triggerZ = z;
+      w.maxDefeat = id == kRowId ? 3 : 1;
+      w.guns.push_back(stagetest::GunPlan{{gun_x, 1.1f, z + 18.0f}, 0.0f, 3.0f, 1});
+      plan.waves.push_back(w);
+      z += 17.0f;
+    }
+    plan.path = {{0, {0, 0, z + 6.0f}, (z + 6.0f) / 4.5f}};
+    plan.goalZ = z + 6.0f;
+    eng::Json doc = stagetest::StageDocument(plan);
+    for (size_t w = 0; w < ids.size(); ++w) {
+      eng::Json& wave = doc["children"][2]["children"][w];
+      for (auto& ref : wave["components"][0]["_wave_info"]["guns"]) ref["component"] = "Orvane.Gun";
+      wave["children"][1]["components"] =
+          eng::Json::array({{{"$type", "Orvane.Gun"}, {"_bullet_id", ids[w]}, {"_speed", 3.0f}}});
+    }
+    eng::GameObject* g = eng::Instantiate(TemplateFromJson("PassingBullets", doc));
+    g->SetActive(true);
+    stage = g->GetComponent<Stage>();
+    if (stage) stage->SetUp();
+    return stage;
+  }
+
+  Routine StartRun() {
+    StageObjectBase::WholeSlowScale = 1.0f;
+    co_yield stage->StartGame();
+    co_yield stage->Run(PlayData::System().stage == 0);
+  }
+
+  // Plays without a stroke; true when the run ended.
+  bool Play(int max_frames = 5000) {
+    run = Co::Run(StartRun());
+    for (int i = 0; i < max_frames && Co::IsRun(run); ++i) Frames(1);
+    return !Co::IsRun(run);
+  }
+
+  int Missed() const {
+    int n = 0;
+    for (const auto& w : stage->_stage_waves)
+      if (const StageWave* wave = w.get()) n += wave->missedCount();
+    return n;
+  }
+
+  Stage* stage = nullptr;
+  Routine run;
+};
+
+TEST_F(PassingBullets, BulletsThatGoByWideAreMissedAndTheWaveStillEnds) {
+  struct Case {
+    const char* name;
+    eStageType type;
+    std::vector<int32_t> ids;
+    float gunX;
+    int missed;
+    int hits;
+  } cases[] = {
+      {"a bonus stage's row fired from beside the path", eStageType::Bonus, {kRowId, kRowId}, 3.2f, 6, 0},
+      {"plain bullets fired from beside the path", eStageType::Normal, {kPlainId, kPlainId}, 3.2f, 2, 0},
+      {"a plain bullet fired at the runner", eStageType::Normal, {kPlainId}, 0.0f, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stageRow().stage_type = c.type;
+    SetHealth(3.0f);
+    sounds.clear();
+    ASSERT_NE(Build(c.ids, c.gunX), nullptr);
+    EXPECT_TRUE(Play()) << "the run ended";
+    EXPECT_EQ(stage->CurrentWave(), int32_t(c.ids.size())) << "every wave was cleared";
+    EXPECT_EQ(Missed(), c.missed);
+    EXPECT_EQ(stage->CutNum, 0);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), GameConstant::eSE::PlayerDamage), c.hits);
+    EXPECT_FALSE(stage->IsGameOver());
+    EXPECT_TRUE(stage->IsPlayingFinishGame()) << "the runner reached the goal";
+    for (BulletBase* b : LiveBullets()) {
+      if (b->Kind() == BulletBase::eBulletKind::Group) continue;
+      EXPECT_FALSE(b->InFlight()) << b->gameObject()->name() << " flies on";
+    }
+    Co::End(run);
+    stage->TearDown();
+    Cleaner::instance()->AllTearDown();
+    eng::Destroy(stage->gameObject());
+    Frames(2);
+  }
+}
+
+class FollowedBullets : public BulletsWorld {
+ protected:
+  FollowedBullets() {
+    plain = BulletTemplate<Bullet>("Plain");
+    // Ids 1 to 8 all fire the plain bullet; 8 is one the wave never counts.
+    SetRegistry(std::vector<BulletBase*>(8, plain));
+  }
+  std::vector<eng::GameObject*> Followed(const Gun* gun) const {
+    std::vector<eng::GameObject*> out;
+    gun->CountedBulletsInFlight(out);
+    return out;
+  }
+  Bullet* plain = nullptr;
+};
+
+TEST_F(FollowedBullets, TheCountedBulletsOfTheLastShotWhileTheyFlyUncut) {
+  struct Case {
+    const char* name;
+    int32_t gunId;
+    std::vector<int32_t> memberIds;  // a group of these members; empty: a single bullet
+    size_t followed;
+  } cases[] = {
+      {"a plain bullet", 1, {}, 1},
+      {"an uncounted bullet", 8, {}, 0},
+      {"a group of three", 0, {0, 0, 0}, 3},
+      {"a group with an uncounted member", 0, {0, 8, 0}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BulletBase* origin = c.memberIds.empty() ? nullptr : GroupTemplate(c.name, c.memberIds, plain);
+    Gun* gun = MakeGun({0, 1.5f, 20}, origin, c.gunId);
+    EXPECT_TRUE(Followed(gun).empty()) << "nothing before the shot";
+    ASSERT_NE(Fire(gun), nullptr);
+    const std::vector<eng::GameObject*> flying = Followed(gun);
+    ASSERT_EQ(flying.size(), c.followed);
+    if (flying.empty()) continue;
+    // One cut and one put away: neither flies on.
+    Slash(flying.front());
+    Frames(1);
+    flying.back()->SetActive(false);
+    EXPECT_EQ(Followed(gun).size(), c.followed >= 2 ? c.followed - 2 : 0u);
+  }
+}
+
+}  // namespace
+}  // namespace Orvane::bullettest
