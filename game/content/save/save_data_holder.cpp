@@ -5,10 +5,21 @@ namespace Orvane {
 ENG_REGISTER(SaveDataHolder)
 
 Routine SaveDataHolder::SystemLoad() {
+  // Whether a record came back from the file is what tells a returning
+  // player from a new one; what the record holds (its skin list, say) can
+  // be empty in a real player's save.
+  bool read_back = false;
   Routine load = Load<SystemSaveData>(
-      std::string(SYSTEM_FILE), [this](SystemSaveData data) { system_data = std::move(data); }, true);
+      std::string(SYSTEM_FILE),
+      [this, &read_back](SystemSaveData data) {
+        // Also called with a fresh default record when the file was unreadable.
+        read_back = SaveDataBase::isSuccess();
+        system_data = std::move(data);
+      },
+      true);
   co_yield load;
-  system_data.OnLoaded();
+  _is_first_launch = !read_back;
+  system_data.OnLoaded(_is_first_launch);
   _is_initialized = true;
 }
 

@@ -38,6 +38,9 @@ class SaveDataHolder : public SingletonComponent<SaveDataHolder> {
   eResult resutl() const { return _result; }
   bool isSuccess() const { return _result == eResult::Success; }
   bool isInitialized() const { return _is_initialized; }
+  // SystemLoad found no save file it could read: the record is a new
+  // player's. False before SystemLoad has ended.
+  bool isFirstLaunch() const { return _is_first_launch; }
 
   // Loads the record (or starts from defaults), then OnLoaded; saving is
   // allowed from then on.
@@ -61,6 +64,7 @@ class SaveDataHolder : public SingletonComponent<SaveDataHolder> {
  private:
   eResult _result = eResult::Success;
   bool _is_initialized = false;
+  bool _is_first_launch = false;
 };
 
 // The progress record of the run, which the screens change in place.

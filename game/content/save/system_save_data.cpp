@@ -244,7 +244,7 @@ void SystemSaveData::ClampToLimits() {
     *level = std::max(*level, 1);
 }
 
-void SystemSaveData::OnLoaded() {
+void SystemSaveData::OnLoaded(bool is_first_launch) {
   ClampToLimits();
   if (auto* t = SkinTable())
     std::stable_sort(t->skin.begin(), t->skin.end(),
@@ -252,8 +252,7 @@ void SystemSaveData::OnLoaded() {
   // Anything cached before the sort would be in the old order.
   master_skin_dic.clear();
 
-  const bool first_launch = skinList.empty();
-  if (first_launch) {
+  if (is_first_launch) {
     for (eSkinType type : kSkinTypes) SetSkinId(type, 1);
     currentTutorialIndex = 0;
     skinBuyCount = reward_order = current_chest_num = chest_step_num = chest_continue_step_num = 0;
@@ -261,6 +260,14 @@ void SystemSaveData::OnLoaded() {
     stage = 0;
     cpsquare_show_timing = GameConstant::settings().ShowCPSquareInterval;
     skinList.clear();
+  } else if (skinList.empty()) {
+    // A player's record without its skin records (an older version kept
+    // none, or they were lost): what the player wears was theirs.
+    for (eSkinType type : kSkinTypes) {
+      const int32_t id = GetSkinId(type);
+      if (const Skin* row = SkinRow(id); row && row->type == type)
+        if (SaveData_Skin* s = FindSkin(id)) s->isOpen = true;
+    }
   }
   // Every player owns the first skin of each type, also of types that came
   // with an update.
@@ -269,7 +276,7 @@ void SystemSaveData::OnLoaded() {
     if (!first) continue;
     const int32_t id = first->id;
     if (SaveData_Skin* s = FindSkin(id)) s->isOpen = true;
-    if (first_launch) SetSkinId(type, id);
+    if (is_first_launch) SetSkinId(type, id);
   }
   const int32_t last_world = GameConstant::settings().MaxWorldNum - 1;
   if (!world.IsWorldSelectFlag(last_world)) world.LotteryNextWorld();

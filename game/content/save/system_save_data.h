@@ -150,8 +150,12 @@ class SystemSaveData : public SaveDataBase {
   // the game outside what its screens handle.
   void ClampToLimits();
   // Once after loading: sorts the skin table, sets up a first launch, gives
-  // the first skin of every type, picks the next world.
-  void OnLoaded();
+  // the first skin of every type, picks the next world. Only a run that
+  // found no save file to read back is a first launch: a record read from a
+  // file keeps its stage, tutorial, chest progress and equipped slots
+  // whatever it holds (an empty skin list included), and owns the skins it
+  // has equipped when its skin records are missing.
+  void OnLoaded(bool is_first_launch = false);
 
  private:
   std::vector<StageAnalytics>* AnalyticsList(int32_t type);

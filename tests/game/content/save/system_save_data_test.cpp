@@ -112,7 +112,7 @@ TEST_F(SystemSaveDataTest, BitSetsReadFalseWhenNegative) {
 
 TEST_F(SystemSaveDataTest, AFirstLaunchOwnsAndEquipsTheLowestSkinOfEachType) {
   d.stage = 9;
-  d.OnLoaded();
+  d.OnLoaded(true);
   const auto* t = manager()->Get<MasterData_Skin>();
   for (std::size_t i = 1; i < t->skin.size(); ++i)
     EXPECT_LE(t->skin[i - 1].resource_id, t->skin[i].resource_id) << "sorted by resource id";
