@@ -15,10 +15,14 @@ namespace Orvane {
 class Item_BaseSkinPage : public eng::Component {
   ENG_COMPONENT(Item_BaseSkinPage, eng::Component)
  public:
+  // How the skins of one type are won, by rarity (Common, Rare, Legend).
+  // The guide is the message of `messageIds` in the player's language;
+  // `names` are plain words, only for documents that name no message.
   struct UnlockGuideInfo {
     eSkinType skinType = eSkinType::Weapon;
-    std::vector<std::string> names;  // by rarity: Common, Rare, Legend
-    ENG_FIELDS(UnlockGuideInfo, skinType, names)
+    std::vector<std::string> names;
+    std::vector<int32_t> messageIds;
+    ENG_FIELDS(UnlockGuideInfo, skinType, names, messageIds)
   };
 
   eng::Ref<Item_SkinItem> _item_origin;
@@ -37,6 +41,11 @@ class Item_BaseSkinPage : public eng::Component {
   bool ReceivesUpdates() const override { return false; }
 
   void Initialize(int32_t page_index, eSkinRare rare, eSkinType type);
+  // Sets the guide text again from the message table (also each time the
+  // page shows).
+  void RefreshUnlockGuide();
+  // The guide's message id for this page; -1 when its entry names none.
+  int32_t unlockGuideMessageId() const { return _guide_message_id; }
   Item_SkinItem* AddItem(const MasterData_Skin::Skin& skin, Item_SkinItem::OnClick on_click);
   const std::vector<eng::Ref<Item_SkinItem>>& items() const { return _item_list; }
   Item_SkinItem* Find(int32_t skin_id) const;
@@ -44,8 +53,13 @@ class Item_BaseSkinPage : public eng::Component {
   float width() const;
 
  private:
+  void OnEnable() override { RefreshUnlockGuide(); }
+
   std::vector<eng::Ref<Item_SkinItem>> _item_list;
   eSkinRare _rare_kind = eSkinRare::None;
+  bool _initialized = false;
+  int32_t _guide_message_id = -1;
+  std::string _guide_name;  // the words of a document without message ids
 };
 
 }  // namespace Orvane

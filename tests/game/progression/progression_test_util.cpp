@@ -71,8 +71,7 @@ void ProgressionTest::SetUp() {
   MakeCamera("SystemCamera", 2);
   pack = eng::GameObject::Create("ResourcePack")->AddComponent<ResourcePack>();
 
-  MessageManager::instance()->language(MessageManager::eLanguage::US);
-  MessageManager::instance()->AddTable(ReadText(kAssets / "AssetBundles/InApp/Message/US_msg_text.txt"));
+  UseLanguage(MessageManager::eLanguage::US);
 
   LoadTable<MasterData_Skin>();
   ASSERT_TRUE(RunToEnd(SaveDataHolder::instance()->SystemLoad()));
@@ -130,6 +129,14 @@ void ProgressionTest::LoadTable(const MasterTableInfo& info) {
   auto table = MasterDataCodec::FromJsonText(info, ReadText(file), file.string());
   ASSERT_TRUE(table) << table.error();
   MasterDataManager::instance()->Set(info.type, std::move(*table), false);
+}
+
+void ProgressionTest::UseLanguage(MessageManager::eLanguage language) {
+  MessageManager* messages = MessageManager::instance();
+  messages->language(language);
+  messages->Clear();
+  messages->AddTable(ReadText(kAssets / "AssetBundles/InApp/Message" /
+                              (std::string(MessageManager::GetLanguageCode(language)) + "_msg_text.txt")));
 }
 
 SystemSaveData& ProgressionTest::data() { return SaveDataHolder::instance()->system_data; }

@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "game/content/master/master_data_manager.h"
 #include "game/content/master/master_tables.h"
+#include "game/content/message/message_manager.h"
 #include "game/content/save/system_save_data.h"
 #include "game/frame/pool/resource_pack.h"
 #include "game/frame/routine/routine.h"
@@ -85,6 +86,10 @@ class ProgressionTest : public ::testing::Test {
     MasterDataManager::instance()->Set(std::move(table));
     return t;
   }
+
+  // Shows the interface in that language, with the real message table of
+  // the content (the set-up starts in English).
+  void UseLanguage(MessageManager::eLanguage language);
 
   SystemSaveData& data();
   // The progress record as the save file holds it now.
