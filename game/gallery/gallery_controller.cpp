@@ -33,6 +33,12 @@ void ShowCameraRig(bool show) {
   if (MainCameraController::IsAvailable()) MainCameraController::instance()->gameObject()->SetActive(show);
 }
 
+// The in-game display waits open under the home screen with its fever
+// button, drawn by the same interface camera as the gallery's menu.
+void CoverHud(bool cover) {
+  if (Menu_InGame* hud = ui::Find<Menu_InGame>(Menu_InGame::kCanvasName)) hud->SetCovered(cover);
+}
+
 }  // namespace
 
 const MasterData_Skin::Skin* GalleryController::_FocusedRow() const {
@@ -104,6 +110,7 @@ Routine GalleryController::Open() {
   _is_focusing = false;
   _SetBlockInput(false);
   if (Gallery_Model* model = _gallery_model.get()) model->Setup();
+  CoverHud(true);
   if (menu) {
     menu->Setup(true, 1);
     Co::Run(menu->Open());
@@ -117,6 +124,7 @@ Routine GalleryController::Close() {
   ShowCameraRig(true);
   if (Menu_Gallery* menu = _menu_gallery.get()) co_yield menu->Close();
   gameObject()->SetActive(false);
+  CoverHud(false);
   // A gold switch here changes the equipped look.
   if (Player* player = StagePool::Rent<Player>("Player")) player->ApplyModelMaterial();
 }
@@ -256,7 +264,7 @@ void GalleryController::SetSkin(int32_t skin_master_id) {
   save->system_data.SetSkinId(row->type, skin_master_id);
   if (ProgressionServices::current().setUpSkin) {
     ProgressionServices::SetUpSkin(row->type);
-  } else if (Menu_InGame* hud = ui::Find<Menu_InGame>("Canvas_InGame")) {
+  } else if (Menu_InGame* hud = ui::Find<Menu_InGame>(Menu_InGame::kCanvasName)) {
     hud->SetUpSkin(row->type);
   }
 }

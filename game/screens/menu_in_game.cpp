@@ -154,7 +154,7 @@ Routine Menu_InGame::Open() {
   _SetFeverIcon(ready);
   _is_enable_fever_button = true;
   _UpdateFeverGaugeState();
-  ui::ShowOf(_fever_button, true);
+  ui::ShowOf(_fever_button, !_is_covered);
 
   co_yield _LoadStage();
   ui::SetText(_level_number, fmt::format("{}", data.stage + 1));
@@ -378,8 +378,14 @@ void Menu_InGame::HiddenTopUI() { Show(_top_ui_root, false); }
 void Menu_InGame::SetVignetteMask(bool is_activate) { Show(_vignette_mask_obj, is_activate); }
 
 void Menu_InGame::SetUpFeverButton(bool is_active) {
-  ui::ShowOf(_fever_button, is_active);
+  ui::ShowOf(_fever_button, is_active && !_is_covered);
   _is_enable_fever_button = is_active;
+}
+
+void Menu_InGame::SetCovered(bool is_covered) {
+  _is_covered = is_covered;
+  ui::ShowOf(_fever_slider, !is_covered);
+  ui::ShowOf(_fever_button, !is_covered && _is_enable_fever_button);
 }
 
 void Menu_InGame::SetProgress(float value) {

@@ -101,6 +101,12 @@ class Menu_InGame : public MenuBase, public IInGameHud {
   void HiddenTopUI();
   void SetVignetteMask(bool is_activate);
   void SetUpFeverButton(bool is_active);
+  // This menu waits open behind the home screen for the next play. A screen
+  // that covers the home screen without hiding it (the gallery's room and
+  // menu) hides the fever gauge and button meanwhile, so they neither show
+  // over it nor take its taps.
+  void SetCovered(bool is_covered);
+  bool isCovered() const { return _is_covered; }
   void SetProgress(float value);
   void SetUpSkin(eSkinType type);
   Routine AddKey(int32_t value);
@@ -130,6 +136,7 @@ class Menu_InGame : public MenuBase, public IInGameHud {
   Routine _lerp_fever_gauge_co;
   eng::Ref<StageBase> _stage;
   bool _is_enable_fever_button = false;
+  bool _is_covered = false;
   eng::Ref<Menu_Coin> _menu_coin;
   eng::Ref<IChestKeyMenu> _menu_chest_key;
   eng::Ref<Item_DamageUI> _damage_ui;
