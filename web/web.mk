@@ -1,7 +1,8 @@
 # The browser build's targets, included by the Makefile.
 #   make web           build/web: index.html, orvane.js/.wasm/.data, the worker
 #   make serve-web     serves it on http://127.0.0.1:$(WEB_PORT)/
-#   make browser-test  the Playwright tests in headless Chromium
+#   make browser-test  the Playwright tests in headless Chromium (and the server's)
+#   make web-serve-test the page server's own test (no web build needed)
 #   make web-bench     download size, time to title, frame rates (printed)
 # The web libraries are built once into ORVANE_WEB_DEPS (~/.cache/orvane-web),
 # outside build/, so `make clean` keeps them.
@@ -18,7 +19,7 @@ WEB_BUILD_CONTENT ?= 1
 WEB_CONTENT_TARGETS := orvane_ui_atlas orvane_stage_content orvane_sounds orvane_parameter_bundle
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: web web-deps web-content serve-web browser-test browser-test-if-built web-bench
+.PHONY: web web-deps web-content serve-web browser-test browser-test-if-built web-serve-test web-bench
 
 web-deps: deps
 	@scripts/build-web-deps
@@ -57,7 +58,13 @@ web-bench: web/node_modules/playwright-core/package.json
 	@[ -f build/web/orvane.js ] || { echo "web-bench: no build/web (run make web)"; exit 1; }
 	@cd web && node bench/figures.mjs
 
-# For `make test`: the browser tests run when there is a web build to test.
+# The server's test needs only node and python (no browser, no packages).
+web-serve-test:
+	@cd web && node --test tests/serve.test.mjs
+
+# For `make test`: the browser tests run when there is a web build to test;
+# the server's test runs either way.
 browser-test-if-built:
 	@if [ -f build/web/orvane.js ]; then $(MAKE) --no-print-directory browser-test; \
-	else echo "browser tests skipped: no build/web (make web builds it)"; fi
+	else echo "browser tests skipped: no build/web (make web builds it)"; \
+	  $(MAKE) --no-print-directory web-serve-test; fi
