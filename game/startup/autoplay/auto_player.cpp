@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/canvas/button.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -54,6 +56,37 @@ void WaitForEveryCut() {
 
 bool Usable(const eng::Button* b) {
   return b && b->gameObject()->activeInHierarchy() && b->enabled() && b->IsInteractable();
+}
+
+// What a stage that would not end was waiting on, for the line the bot logs
+// when it gives up on it: the wave, the slow motion, the character and the
+// targets still standing.
+std::string StageState(const StageBase* stage) {
+  if (!stage) return "no stage";
+  std::string s = fmt::format("wave {} of {}", stage->CurrentWave() + 1, stage->_stage_waves.size());
+  if (const StageWave* w = stage->currentWave())
+    s += fmt::format(" ({} of {} cuts{})", w->cutCount(), w->CutObjectNum(), w->isPassingPlayer() ? "" : ", not reached");
+  s += fmt::format(", slow mode {}, stage slow {:.2f}", int32_t(StageObjectBase::SlowMode),
+                   StageObjectBase::WholeSlowScale);
+  if (const Player* p = stage->player()) {
+    const eng::Vector3 at = p->transform()->position();
+    s += fmt::format(", character at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z);
+  }
+  int standing = 0;
+  SlowObjectsHolder::instance()->ForEach([&](ISlowable& sl) {
+    auto* d = dynamic_cast<IDefeatable*>(&sl);
+    auto* c = dynamic_cast<eng::Component*>(&sl);
+    if (!d || !c || d->IsDefeated() || !c->gameObject()->activeInHierarchy()) return;
+    if (++standing > 8) return;
+    const eng::Collider* col = d->Collider();
+    const eng::Vector3 at = col ? col->bounds().center : c->transform()->position();
+    s += fmt::format("; {} at ({:.1f}, {:.1f}, {:.1f})", StripCloneSuffixes(c->gameObject()->name()), at.x, at.y, at.z);
+    if (!d->CanSlash()) s += " unslashable";
+    if (!col || !col->enabled()) s += " no collider";
+  });
+  if (standing > 8) s += fmt::format("; {} more", standing - 8);
+  if (standing == 0) s += "; nothing left standing";
+  return s;
 }
 
 template <class T>
@@ -203,12 +236,12 @@ void AutoPlayer::_OnPlaying(Menu_InGame& hud, Menu_Result* result) {
     Player* player = stage ? stage->player() : nullptr;
     if (!_gave_up) {
       _gave_up = true;
-      eng::Log::Info("autoplay: stage {} passed its time limit of {} s; ended as lost", _current.index + 1,
-                     _options.stageSeconds);
+      eng::Log::Info("autoplay: stage {} passed its time limit of {} s; ended as lost ({})", _current.index + 1,
+                     _options.stageSeconds, StageState(stage));
       if (player && player->gameOver() && !player->IsGameOver()) player->gameOver()->Damage(nullptr, false, 9999);
     }
     if (elapsed > _options.stageSeconds + 30.0f) {
-      _Finish("a stage would not end after its time limit");
+      _Finish("a stage would not end after its time limit (" + StageState(stage) + ")");
       return;
     }
   }
@@ -258,12 +291,14 @@ std::optional<eng::Vector3> AutoPlayer::_PickTarget(const eng::Camera& camera) {
       best_id = c->id();
     }
   });
-  if (best) {
-    auto it = std::find_if(_strokes.begin(), _strokes.end(), [&](const auto& e) { return e.first == best_id; });
-    if (it == _strokes.end()) _strokes.emplace_back(best_id, 1);
-    else ++it->second;
-  }
+  if (best) _CountStroke(best_id);
   return best;
+}
+
+void AutoPlayer::_CountStroke(eng::ObjectId id) {
+  auto it = std::find_if(_strokes.begin(), _strokes.end(), [&](const auto& e) { return e.first == id; });
+  if (it == _strokes.end()) _strokes.emplace_back(id, 1);
+  else ++it->second;
 }
 
 int AutoPlayer::_StrokesAt(eng::ObjectId id) const {
@@ -322,7 +357,9 @@ void AutoPlayer::_Stroke(Menu_InGame& hud) {
     _Swipe(centre - along, centre, centre + along);
     return;
   }
-  if (const eng::Collider* body = BossStrokes::BodyTarget()) {
+  const auto given_up = [this](const eng::Collider& c) { return _StrokesAt(c.id()) >= kStrokesPerTarget; };
+  if (const eng::Collider* body = BossStrokes::BodyTarget(*camera, given_up)) {
+    _CountStroke(body->id());
     // The faltering boss: long strokes through its largest piece, each at a
     // new angle, so that every cut leaves pieces for the next.
     std::uniform_real_distribution<float> angle(0.0f, 3.1416f);

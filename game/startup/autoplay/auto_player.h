@@ -84,6 +84,7 @@ class AutoPlayer {
   bool _TapDialog(MenuBase& menu);
   std::optional<eng::Vector3> _PickTarget(const eng::Camera& camera);
   int _StrokesAt(eng::ObjectId id) const;
+  void _CountStroke(eng::ObjectId id);
 
   static constexpr int kStrokesPerTarget = 3;
 

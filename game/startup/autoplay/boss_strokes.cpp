@@ -1,5 +1,7 @@
 #include "game/startup/autoplay/boss_strokes.h"
 
+#include "engine/core/camera.h"
+#include "engine/render/bounds.h"
 #include "engine/physics/collider.h"
 #include "game/stage/slow_objects_holder.h"
 #include "game/stage/stage_object_base.h"
@@ -12,6 +14,22 @@
 #endif
 
 namespace Orvane {
+
+namespace {
+
+// Some corner of `b` in front of `camera` and on its screen: a body standing
+// close may show only a part, its middle off the edge.
+[[maybe_unused]] bool InSight(const eng::Camera& camera, const eng::Bounds& b) {
+  for (int i = 0; i < 8; ++i) {
+    const eng::Vector3 corner(i & 1 ? b.max().x : b.min().x, i & 2 ? b.max().y : b.min().y,
+                              i & 4 ? b.max().z : b.min().z);
+    const eng::Vector3 v = camera.WorldToViewportPoint(corner);
+    if (v.z > 0.3f && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 bool BossStrokes::DuelRunning() {
 #if defined(ORVANE_HAVE_ORVANE_BOSS)
@@ -29,7 +47,8 @@ bool BossStrokes::DuelRunning() {
 #endif
 }
 
-eng::Collider* BossStrokes::BodyTarget() {
+eng::Collider* BossStrokes::BodyTarget(const eng::Camera& camera,
+                                       const std::function<bool(const eng::Collider&)>& given_up) {
 #if defined(ORVANE_HAVE_ORVANE_BOSS)
   if (StageObjectBase::SlowMode != eSlowMode::Boss) return nullptr;
   eng::Collider* best = nullptr;
@@ -39,6 +58,10 @@ eng::Collider* BossStrokes::BodyTarget() {
     if (!b || b->IsDefeated() || !b->gameObject()->activeInHierarchy()) return;
     eng::Collider* col = b->_collider.get();
     if (!col || !col->enabled()) return;
+    // A piece out of sight is out of a finger's reach; one the slicer keeps
+    // refusing (a sliver, a cap that will not close) is left for the others.
+    if (!InSight(camera, col->bounds())) return;
+    if (given_up && given_up(*col)) return;
     const float size = glm::length(col->bounds().size());
     if (size > best_size) {
       best = col;
@@ -47,6 +70,8 @@ eng::Collider* BossStrokes::BodyTarget() {
   });
   return best;
 #else
+  (void)camera;
+  (void)given_up;
   return nullptr;
 #endif
 }
