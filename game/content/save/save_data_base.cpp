@@ -78,6 +78,26 @@ Result<std::string> SaveDataBase::ReadContents(const std::filesystem::path& file
   return contents;
 }
 
+std::filesystem::path SaveDataBase::GetBrokenCopyPath(std::string_view path) {
+  std::filesystem::path file = GetFilePath(path);
+  file += ".broken";
+  return file;
+}
+
+bool SaveDataBase::KeepBrokenCopy(std::string_view path) {
+  if (!FileExists(path)) return false;
+  const std::filesystem::path copy = GetBrokenCopyPath(path);
+  std::error_code ec;
+  std::filesystem::copy_file(GetFilePath(path), copy, std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) {
+    eng::Log::Warning("save data \"{}\": unreadable, and no copy could be kept: {}", path, ec.message());
+    return false;
+  }
+  eng::Log::Warning("save data \"{}\": unreadable; starting from defaults, the old file kept as {}", path,
+                    copy.string());
+  return true;
+}
+
 void SaveDataBase::NoteFailure(std::string_view what, std::string_view path, std::string_view why) {
   eng::Log::Debug("save data \"{}\": {} failed: {}", path, what, why);
 }

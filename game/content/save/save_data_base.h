@@ -58,6 +58,13 @@ class SaveDataBase {
   static std::string FileName(std::string_view path);
   static std::filesystem::path GetFilePath(std::string_view path);
   static bool FileExists(std::string_view path);
+  // Where an unreadable save file is kept before defaults are written over
+  // its place: the file's path + ".broken".
+  static std::filesystem::path GetBrokenCopyPath(std::string_view path);
+  // Copies the file there (replacing an older copy), so a damaged save can
+  // still be looked at or mended instead of being lost; false when there was
+  // nothing to copy or the copy failed. Leaves `result` as it was.
+  static bool KeepBrokenCopy(std::string_view path);
 
   // The record's JSON form (members in field order); the base has none.
   virtual eng::Json ToJson() const { return eng::Json::object(); }

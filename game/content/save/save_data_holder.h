@@ -8,8 +8,9 @@
 //   SaveDataHolder::instance()->SystemSave();           // written before it returns
 //
 // A missing or unreadable save file gives the default record and a default
-// file written at once. Forced saves and deletes retry a bounded number of
-// times, so a disk that keeps failing cannot hold the game in a loop.
+// file written at once; an unreadable one is first copied aside. Forced
+// saves and deletes retry a bounded number of times, so a disk that keeps
+// failing cannot hold the game in a loop.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -100,8 +101,10 @@ Routine SaveDataHolder::Load(std::string path, std::function<void(T)> out_action
       co_return;
     }
     // Unreadable: `out_action` already has a default record. The file goes,
-    // and a default one takes its place.
+    // and a default one takes its place; a copy stays for the player's
+    // support, since the progress in it may still be mended.
     _result = eResult::FailedCausedNoData;
+    SaveDataBase::KeepBrokenCopy(path);
     for (int32_t attempt = 0;; ++attempt) {
       co_yield SaveDataBase::FileDelete(path);
       if (SaveDataBase::result() != eResult::Failed) break;

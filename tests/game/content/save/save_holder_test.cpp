@@ -69,6 +69,7 @@ TEST_F(SaveHolderTest, AReadableFileIsLoadedAsItStands) {
   EXPECT_EQ(d.stage, 7);
   EXPECT_EQ(d.chara_skinId, 4) << "equipped slots are kept for a returning player";
   EXPECT_EQ(ReadFile(file()), Fixture("save/progress_full.dat")) << "loading does not write";
+  EXPECT_FALSE(std::filesystem::exists(SaveDataBase::GetBrokenCopyPath("system")));
 }
 
 TEST_F(SaveHolderTest, AFileWithMissingMembersKeepsTheirDefaults) {
@@ -81,7 +82,7 @@ TEST_F(SaveHolderTest, AFileWithMissingMembersKeepsTheirDefaults) {
 }
 
 // A file that cannot be read back is replaced by defaults, in memory and on
-// disk; the game carries on.
+// disk; the game carries on, and the old file stays beside it for support.
 TEST_F(SaveHolderTest, AnUnreadableFileGivesDefaultsAndARewrittenFile) {
   std::string wrong_key;
   {
@@ -106,6 +107,8 @@ TEST_F(SaveHolderTest, AnUnreadableFileGivesDefaultsAndARewrittenFile) {
     EXPECT_EQ(holder().system_data.coin_num, 0) << name << ": the fresh default record replaces the old one";
     EXPECT_TRUE(holder().isSuccess()) << name << ": the default file was written";
     EXPECT_EQ(OnDisk().ToJson(), SystemSaveData().ToJson()) << name;
+    EXPECT_EQ(ReadFile(SaveDataBase::GetBrokenCopyPath("system")), contents)
+        << name << ": the unreadable file is kept aside, the latest over an older one";
   }
 }
 
