@@ -1,26 +1,15 @@
 #include "tests/game/stage/play_world.h"
 
 #include "engine/core/camera.h"
-#include "game/stage/cleaner.h"
 #include "game/stage/play_data.h"
 #include "game/stage/slow_objects_holder.h"
 
 namespace Orvane::stagetest {
 
 PlayWorld::PlayWorld() {
-  eng::GameObject* rigObject = eng::GameObject::Create("CameraRig");
-  eng::GameObject* neck = eng::GameObject::Create("Neck");
-  neck->transform()->SetParent(rigObject->transform(), false);
-  eng::GameObject* cam = eng::GameObject::Create("MainCamera");
-  cam->setTag("MainCamera");
-  cam->transform()->SetParent(neck->transform(), false);
-  camera = cam->AddComponent<eng::Camera>();
-  camera->fieldOfView = 60;
-  auto* shaker = cam->AddComponent<CameraShaker>();
-  rig = rigObject->AddComponent<MainCameraController>();
-  rig->_neck = neck->transform();
-  rig->_shaker = shaker;
-  Cleaner::instance()->SetUp(rig);
+  const CameraRig made = MakeCameraRig();
+  camera = made.camera;
+  rig = made.rig;
   PlayerTemplate();
 }
 

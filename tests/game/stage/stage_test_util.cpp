@@ -11,7 +11,9 @@
 #include "game/frame/routine/co.h"
 #include "game/frame/routine/wait.h"
 #include "game/frame/settings/game_settings.h"
+#include "game/stage/camera_shaker.h"
 #include "game/stage/cleaner.h"
+#include "game/stage/main_camera_controller.h"
 #include "game/stage/slasher_base.h"
 
 namespace Orvane::stagetest {
@@ -77,6 +79,24 @@ Routine TestHud::ProdBossSlash() {
 Routine TestDamageOverlay::PlayDamage(eHitImageType, eng::Vector3) {
   ++hitMarkers;
   co_return;
+}
+
+CameraRig MakeCameraRig() {
+  eng::GameObject* rigObject = eng::GameObject::Create("CameraRig");
+  eng::GameObject* neck = eng::GameObject::Create("Neck");
+  neck->transform()->SetParent(rigObject->transform(), false);
+  eng::GameObject* cam = eng::GameObject::Create("MainCamera");
+  cam->setTag("MainCamera");
+  cam->transform()->SetParent(neck->transform(), false);
+  CameraRig made;
+  made.camera = cam->AddComponent<eng::Camera>();
+  made.camera->fieldOfView = 60;
+  auto* shaker = cam->AddComponent<CameraShaker>();
+  made.rig = rigObject->AddComponent<MainCameraController>();
+  made.rig->_neck = neck->transform();
+  made.rig->_shaker = shaker;
+  Cleaner::instance()->SetUp(made.rig);
+  return made;
 }
 
 TestDefeatable* MakeTarget(eng::Vector3 at, const std::string& tag, bool defeat_object, float radius) {

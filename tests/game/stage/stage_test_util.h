@@ -4,12 +4,15 @@
 // in for the opponents, and a screen that records what the stage reports.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/camera.h"
+#include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
@@ -23,6 +26,10 @@
 #include "game/stage/stage_hud.h"
 #include "game/stage/stage_object_base.h"
 #include "game/stage/stage_services.h"
+
+namespace Orvane {
+class MainCameraController;
+}
 
 namespace Orvane::stagetest {
 
@@ -167,6 +174,25 @@ class StageWorld : public ::testing::Test {
  private:
   void InstallTables();
 };
+
+// The camera rig a play rides on: its controller with the neck, and the
+// "MainCamera" under the neck (field of view 60, with its shaker); the
+// cleaner knows the rig.
+struct CameraRig {
+  MainCameraController* rig = nullptr;
+  eng::Camera* camera = nullptr;
+};
+CameraRig MakeCameraRig();
+
+// A table as the designers wrote it: `name`.json of the game's parameters.
+template <class T>
+std::unique_ptr<T> DesignersTable(const std::string& name) {
+  auto table = std::make_unique<T>();
+  std::ifstream f(std::filesystem::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Parameter" / (name + ".json"));
+  eng::LoadContext ctx(name);
+  eng::FromJson(*table, eng::Json::parse(f), ctx);
+  return table;
+}
 
 // A defeatable on the cut layer at a position, live and set up.
 TestDefeatable* MakeTarget(eng::Vector3 at, const std::string& tag = "SlowObject", bool defeat_object = true,

@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "engine/assets/assets.h"
-#include "engine/core/fields.h"
 #include "engine/core/prefab.h"
 #include "game/content/master/master_data_manager.h"
 #include "game/content/master/world_bullet_table.h"
@@ -35,11 +33,7 @@ class BulletFrames : public BulletsWorld {
     ASSERT_TRUE(frame->ok());
     camera->fieldOfView = 60;
     eng::test::AddSun();
-    auto table = std::make_unique<MasterData_WorldBulletTable>();
-    std::ifstream f(fs::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Parameter/world_bullet_table.json");
-    eng::LoadContext ctx("world_bullet_table");
-    eng::FromJson(*table, eng::Json::parse(f), ctx);
-    MasterDataManager::instance()->Set(std::move(table));
+    MasterDataManager::instance()->Set(stagetest::DesignersTable<MasterData_WorldBulletTable>("world_bullet_table"));
   }
   // Pixels that are not the clear colour of an empty scene.
   static int Drawn(const eng::Texture& px, eng::test::Region r) {

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 
-#include "engine/core/fields.h"
 #include "game/content/master/master_data_manager.h"
 #include "game/content/master/world_bullet_table.h"
 #include "game/opponents/bullets/bullet_bomb.h"
@@ -39,11 +37,7 @@ class Registry : public BulletsWorld {
     MasterDataManager::instance()->Set(std::move(table));
   }
   static MasterData_WorldBulletTable DesignersTable() {
-    MasterData_WorldBulletTable t;
-    std::ifstream f(fs::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Parameter/world_bullet_table.json");
-    eng::LoadContext ctx("world_bullet_table");
-    eng::FromJson(t, eng::Json::parse(f), ctx);
-    return t;
+    return std::move(*stagetest::DesignersTable<MasterData_WorldBulletTable>("world_bullet_table"));
   }
   BulletResourcesHolder* holder() const { return BulletResourcesHolder::instance(); }
 };

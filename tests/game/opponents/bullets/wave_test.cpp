@@ -5,17 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 
-#include "engine/core/fields.h"
 #include "engine/core/prefab.h"
 #include "game/content/master/master_data_manager.h"
 #include "game/content/master/world_bullet_table.h"
 #include "game/frame/routine/co.h"
-#include "game/stage/cleaner.h"
 #include "game/stage/main_camera_controller.h"
-#include "game/stage/camera_shaker.h"
 #include "game/stage/play_data.h"
 #include "game/stage/stage.h"
 #include "game/opponents/bullets/bullet_resources_holder.h"
@@ -35,30 +31,16 @@ class Waves : public cuttingtest::CuttingWorld {
   void SetUp() override {
     if (!fs::exists(fs::path(ORVANE_GENERATED_ASSETS) / "AssetBundles/InApp/Part/Bullet/Kind/Bullet001.prefab.json"))
       GTEST_SKIP() << "the generated content was not built";
-    eng::GameObject* rigObject = eng::GameObject::Create("CameraRig");
-    eng::GameObject* neck = eng::GameObject::Create("Neck");
-    neck->transform()->SetParent(rigObject->transform(), false);
-    eng::GameObject* cam = eng::GameObject::Create("MainCamera");
-    cam->setTag("MainCamera");
-    cam->transform()->SetParent(neck->transform(), false);
-    camera = cam->AddComponent<eng::Camera>();
-    camera->fieldOfView = 60;
-    auto* shaker = cam->AddComponent<CameraShaker>();
-    rig = rigObject->AddComponent<MainCameraController>();
-    rig->_neck = neck->transform();
-    rig->_shaker = shaker;
-    Cleaner::instance()->SetUp(rig);
+    const stagetest::CameraRig made = stagetest::MakeCameraRig();
+    camera = made.camera;
+    rig = made.rig;
     PoolContent({"EffectSlash00", "EffectSlash01", "EffectSlash02", "EffectSlash03", "EffectSlash04"});
     PoolContent({"EffectMiss00", "SlashSword"}, false);
     PoolContent({"EffectExplosion00"});
     PoolTestWeapon();
     PlayerTemplate("Orvane.Player", "Orvane.Slasher");
 
-    auto table = std::make_unique<MasterData_WorldBulletTable>();
-    std::ifstream f(fs::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Parameter/world_bullet_table.json");
-    eng::LoadContext ctx("world_bullet_table");
-    eng::FromJson(*table, eng::Json::parse(f), ctx);
-    MasterDataManager::instance()->Set(std::move(table));
+    MasterDataManager::instance()->Set(stagetest::DesignersTable<MasterData_WorldBulletTable>("world_bullet_table"));
     BulletResourcesHolder::instance()->ResisterWorldBullet(eWorldId::City);
   }
 

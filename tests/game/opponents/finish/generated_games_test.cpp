@@ -11,7 +11,6 @@
 #include <fstream>
 
 #include "engine/assets/assets.h"
-#include "engine/core/fields.h"
 #include "engine/core/input.h"
 #include "game/content/master/firewood_data_table.h"
 #include "game/content/master/master_data_manager.h"
@@ -45,12 +44,9 @@ class GeneratedGames : public FinishWorld {
     return game;
   }
   static std::vector<std::vector<int32_t>> DesignersFirewoodRows() {
-    MasterData_FirewoodData table;
-    std::ifstream f(fs::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Parameter/firewood_data.json");
-    eng::LoadContext ctx("firewood_data");
-    eng::FromJson(table, eng::Json::parse(f), ctx);
+    const auto table = stagetest::DesignersTable<MasterData_FirewoodData>("firewood_data");
     std::vector<std::vector<int32_t>> rows;
-    for (const auto& r : table.firewoodData) rows.push_back(r.array_pattern);
+    for (const auto& r : table->firewoodData) rows.push_back(r.array_pattern);
     return rows;
   }
   static void UseFirewoodRow(const std::vector<int32_t>& row) {
