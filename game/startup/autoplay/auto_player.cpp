@@ -24,6 +24,7 @@
 #include "game/screens/menu_title.h"
 #include "game/screens/menu_world_select.h"
 #include "game/stage/defeatable.h"
+#include "game/stage/gimmick.h"
 #include "game/stage/player.h"
 #include "game/stage/slow_objects_holder.h"
 #include "game/stage/stage_object_base.h"
@@ -87,6 +88,18 @@ std::string StageState(const StageBase* stage) {
   if (standing > 8) s += fmt::format("; {} more", standing - 8);
   if (standing == 0) s += "; nothing left standing";
   return s;
+}
+
+// The way a stroke through `target` must go, when its gimmick asks for one
+// (a slash-angle bullet's arrow, its own up axis), as a screen direction:
+// the slash compares the stroke's screen movement with that axis.
+std::optional<eng::Vector2> MarkedStroke(const eng::Component& target) {
+  const IGimmick* gimmick = target.GetComponent<IGimmick>();
+  if (!gimmick || gimmick->GimmickKind() != eGimmickKind::SlashAngle) return std::nullopt;
+  const eng::Vector3 up = target.transform()->up();
+  const eng::Vector2 along(up.x, up.y);
+  if (glm::dot(along, along) < 1e-6f) return std::nullopt;
+  return glm::normalize(along);
 }
 
 template <class T>
@@ -289,6 +302,7 @@ std::optional<eng::Vector3> AutoPlayer::_PickTarget(const eng::Camera& camera) {
       best = screen;
       best_score = score;
       best_id = c->id();
+      _target_along = MarkedStroke(*c);
     }
   });
   if (best) _CountStroke(best_id);
@@ -375,12 +389,18 @@ void AutoPlayer::_Stroke(Menu_InGame& hud) {
   }
   const std::optional<eng::Vector3> target = _PickTarget(*camera);
   if (!target) return;
-  // A short stroke straight through the target at an angle of the bot's choosing.
-  std::uniform_real_distribution<float> angle(-0.6f, 0.6f);
-  const float a = angle(_random);
+  // A short stroke straight through the target at an angle of the bot's
+  // choosing, or the way its mark asks.
   const float reach = float(eng::Screen::width()) * 0.09f;
   const eng::Vector2 centre(target->x, target->y);
-  const eng::Vector2 along(std::cos(a) * reach, std::sin(a) * reach);
+  eng::Vector2 along;
+  if (_target_along) {
+    along = *_target_along * reach;
+  } else {
+    std::uniform_real_distribution<float> angle(-0.6f, 0.6f);
+    const float a = angle(_random);
+    along = eng::Vector2(std::cos(a) * reach, std::sin(a) * reach);
+  }
   _Swipe(centre - along, centre, centre + along);
 }
 

@@ -109,6 +109,8 @@ class AutoPlayer {
   std::deque<PointerStep> _pointer;
   // The strokes made at each target of this stage.
   std::vector<std::pair<eng::ObjectId, int>> _strokes;
+  // The screen direction the last picked target must be stroked along, if any.
+  std::optional<eng::Vector2> _target_along;
   int32_t _strokes_phase = -1;
   // The screen that has been waiting for a tap, and since when.
   eng::Ref<MenuBase> _waiting_menu;

@@ -1,0 +1,82 @@
+// Stages that once never ended, played by the built game's bot from a record
+// moved on to them: the first world's bonus stage, whose rows of bullets
+// fly in from beside the path (those that went by uncut kept the wave
+// waiting for good), and the third world's first stage, whose slash-angle
+// bullets want a stroke along their arrow (the bot struck them at random
+// angles, never cut one, and the wave waited on the one that went by).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "game/content/save/save_data_base.h"
+#include "game/content/save/system_save_data.h"
+#include "tests/game/main/run_game.h"
+
+namespace Orvane::gametest {
+namespace {
+
+class StageEnds : public ::testing::Test {
+ protected:
+  void SetUp() override { SaveDataBase::SetPersistentDataPath(data.path()); }
+  void TearDown() override { SaveDataBase::SetPersistentDataPath({}); }
+
+  std::vector<std::string> Args(std::initializer_list<std::string> more) {
+    std::vector<std::string> a{"--data-dir", data.str()};
+    a.insert(a.end(), more);
+    return a;
+  }
+  // A record as a player who has launched once has it, moved on to `stage`
+  // of world `world`.
+  void StartAt(int32_t stage, int32_t world) {
+    const GameRun first = RunGame(Args({"--headless", "--frames", "600"}));
+    ASSERT_EQ(first.status, 0) << first.out;
+    auto record = SaveDataBase::ReadFile<SystemSaveData>("system");
+    ASSERT_TRUE(record && SaveDataBase::isSuccess()) << "the first launch saved";
+    ASSERT_FALSE(record->skinList.empty()) << first.out;
+    record->stage = stage;
+    record->arrival_max_stage = stage;
+    record->world.currentWorldId = world;
+    record->isAppReview = true;
+    ASSERT_EQ(record->WriteFile("system"), SaveDataBase::eResult::Success);
+  }
+
+  ScratchDir data;
+  ScratchDir work;
+};
+
+TEST_F(StageEnds, TheBotClearsStagesThatOnceWaitedForGood) {
+  struct Case {
+    const char* name;
+    int32_t stage, world;
+    const char* seed;
+    const char* type;
+  } cases[] = {
+      {"the first world's bonus stage", 8, 1, "3", "Bonus"},
+      {"the third world's first stage, with slash-angle bullets", 12, 2, "1", "Normal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(StartAt(c.stage, c.world));
+    const std::filesystem::path file = work.path() / "report.json";
+    const GameRun run =
+        RunGame(Args({"--autoplay", "1", "--seed", c.seed, "--stage-seconds", "60", "--report", file.string()}));
+    ASSERT_FALSE(run.timedOut) << run.out;
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("gave up"), std::string::npos) << "the stage ended by itself: " << run.out;
+    const eng::Json r = eng::Json::parse(ReadText(file), nullptr, false);
+    ASSERT_FALSE(r.is_discarded());
+    ASSERT_EQ(r["stages"].size(), 1u) << run.out;
+    const eng::Json& s = r["stages"][0];
+    EXPECT_EQ(s["index"], c.stage);
+    EXPECT_EQ(s["type"], c.type);
+    EXPECT_TRUE(s["won"].get<bool>()) << run.out;
+    EXPECT_GT(s["cuts"].get<int>(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace Orvane::gametest
