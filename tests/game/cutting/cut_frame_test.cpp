@@ -69,7 +69,8 @@ TEST_F(CutFrames, ACrateSplitByAStroke) {
   Frames(6);
   auto px = frame->Save("cut_in_progress.png");
   const int cx = int(centre.x);
-  EXPECT_GT(eng::test::Count(*px, eng::test::Region::Around(centre, 40, 40), IsGlow), 150) << "the slash glows across the crate";
+  EXPECT_GT(eng::test::Count(*px, eng::test::Region::Around(centre, 40, 40), IsGlow), 150)
+      << "the slash glows across the crate";
   Frames(12);
   px = frame->Save("cut_pieces.png");
   // Up the crate's middle column: two runs of wood with sky between them.

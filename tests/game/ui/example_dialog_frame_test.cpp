@@ -48,12 +48,12 @@ TEST(ExampleDialogFrame, DrawsTheOpenDialogOverADimmedScreen) {
   // rows 340 to 660 (row 0 at the bottom), its header straddling the top edge
   // and its button 65 pixels above the bottom edge.
   frame.Check("example_dialog.png", {
-                                         {"dimmed sky in a corner", 20, 20, {51, 82, 114}, 8},
-                                         {"dimmed sky above the panel", 270, 800, {51, 82, 114}, 8},
-                                         {"cream panel face", 120, 600, {255, 250, 240}, 8},
-                                         {"orange header badge", 160, 660, {255, 143, 51}, 12},
-                                         {"green button", 190, 405, {84, 204, 97}, 12},
-                                     });
+                                        {"dimmed sky in a corner", 20, 20, {51, 82, 114}, 8},
+                                        {"dimmed sky above the panel", 270, 800, {51, 82, 114}, 8},
+                                        {"cream panel face", 120, 600, {255, 250, 240}, 8},
+                                        {"orange header badge", 160, 660, {255, 143, 51}, 12},
+                                        {"green button", 190, 405, {84, 204, 97}, 12},
+                                    });
   AssetBundleLoader::ResetAll();
 }
 
