@@ -13,6 +13,7 @@
 
 #include "engine/core/world.h"
 #include "game/frame/routine/co.h"
+#include "tests/support/scratch_dir.h"
 
 namespace Orvane::test {
 
@@ -33,23 +34,7 @@ inline std::string Fixture(const std::string& relative) {
   return ReadFile(std::filesystem::path(ORVANE_FIXTURES_DIR) / relative);
 }
 
-// A fresh folder, removed with its contents when the object goes.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvane-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a scratch folder";
-    _path = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(_path, ec);
-  }
-  const std::filesystem::path& path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
-};
+using eng::test::ScratchDir;
 
 constexpr float kFrame = 1.0f / 60.0f;
 

@@ -58,17 +58,6 @@ void LoadTable() {
 
 }  // namespace
 
-ScratchDir::ScratchDir() {
-  std::string pattern = (fs::temp_directory_path() / "orvane-gallery-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a scratch folder";
-  _path = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ec;
-  fs::remove_all(_path, ec);
-}
-
 MasterData_GalleryLineup::GalleryLineup LineupRow(int32_t page, std::vector<int32_t> ids) {
   MasterData_GalleryLineup::GalleryLineup row;
   row.id = page;

@@ -19,20 +19,13 @@
 #include "game/frame/routine/routine.h"
 #include "game/gallery/gallery_controller.h"
 #include "game/progression/progression_services.h"
+#include "tests/support/scratch_dir.h"
 
 namespace Orvane::gallerytest {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  const std::filesystem::path& path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
-};
+using eng::test::ScratchDir;
 
 struct FakeAds {
   int shown = 0;

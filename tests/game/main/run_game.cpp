@@ -16,16 +16,6 @@ extern char** environ;
 namespace Orvane::gametest {
 namespace fs = std::filesystem;
 
-ScratchDir::ScratchDir() {
-  std::string pattern = (fs::temp_directory_path() / "orvane-main-XXXXXX").string();
-  if (mkdtemp(pattern.data())) _path = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ec;
-  if (!_path.empty()) fs::remove_all(_path, ec);
-}
-
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream s;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_dir.h"
+
 namespace Orvane::gametest {
 
 struct GameRun {
@@ -15,17 +17,7 @@ struct GameRun {
 
 GameRun RunGame(const std::vector<std::string>& args, int timeout_seconds = 100);
 
-// A scratch folder removed with the object.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  const std::filesystem::path& path() const { return _path; }
-  std::string str() const { return _path.string(); }
-
- private:
-  std::filesystem::path _path;
-};
+using eng::test::ScratchDir;
 
 std::string ReadText(const std::filesystem::path& file);
 

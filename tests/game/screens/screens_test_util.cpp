@@ -49,17 +49,6 @@ eng::Json TRef(const std::string& path) { return {{"ref", path}, {"component", "
 
 }  // namespace
 
-ScratchDir::ScratchDir() {
-  std::string pattern = (fs::temp_directory_path() / "orvane-screens-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a scratch folder";
-  _path = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ec;
-  fs::remove_all(_path, ec);
-}
-
 MasterData_StageTable::StageTable Row(int32_t id, eStageType type, bool is_end, int32_t prefab_id) {
   MasterData_StageTable::StageTable r;
   r.id = id;

@@ -24,20 +24,13 @@
 #include "game/frame/routine/routine.h"
 #include "game/progression/progression_services.h"
 #include "game/ui/menu/menu_base.h"
+#include "tests/support/scratch_dir.h"
 
 namespace Orvane::screentest {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  const std::filesystem::path& path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
-};
+using eng::test::ScratchDir;
 
 // Rewarded videos as a test sees them: each takes `frames` frames and pays
 // when `reward` is set.

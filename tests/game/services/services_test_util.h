@@ -17,25 +17,11 @@
 #include "game/services/notification_center.h"
 #include "game/services/vantry_sdk.h"
 #include "game/services/vibration.h"
+#include "tests/support/scratch_dir.h"
 
 namespace Orvane::servicetest {
 
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvane-services-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a scratch folder";
-    _path = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(_path, ec);
-  }
-  const std::filesystem::path& path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
-};
+using eng::test::ScratchDir;
 
 inline constexpr float kFrame = 1.0f / 30.0f;
 
