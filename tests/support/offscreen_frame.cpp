@@ -24,8 +24,8 @@ int Difference(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g
 
 std::string Rgb(Color32 c) { return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b); }
 
-void ExpectProbes(const Texture& px, const std::vector<Probe>& probes, std::source_location caller) {
-  const ::testing::ScopedTrace asked(caller.file_name(), int(caller.line()), "probes asked here");
+void ExpectProbes(const Texture& px, const std::vector<Probe>& probes, CallSite caller) {
+  const ::testing::ScopedTrace asked(caller.file, caller.line, "probes asked here");
   for (const Probe& p : probes) {
     const Color32 got = px.GetPixel32(p.x, p.y);
     EXPECT_TRUE(Near(got, p.expect, p.tolerance)) << p.what << " at " << p.x << "," << p.y << ": " << Rgb(got);
@@ -90,7 +90,7 @@ std::shared_ptr<Texture> FrameCapture::Save(const std::string& file) {
 }
 
 std::shared_ptr<Texture> FrameCapture::Check(const std::string& file, const std::vector<Probe>& probes,
-                                             std::source_location caller) {
+                                             CallSite caller) {
   auto px = Save(file);
   SCOPED_TRACE("frame written to " + FramePath(folder_, file));
   ExpectProbes(*px, probes, caller);

@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -42,6 +41,15 @@ struct Region {
   }
 };
 
+// Where a check was asked from, taken as a default argument, so that its
+// failures name the test's line rather than the helper's (the compilers'
+// builtins: clang 14 has no std::source_location with GCC's library).
+struct CallSite {
+  CallSite(const char* file_ = __builtin_FILE(), int line_ = __builtin_LINE()) : file(file_), line(line_) {}
+  const char* file;
+  int line;
+};
+
 // A colour expected at a pixel, within `tolerance` on each channel.
 struct Probe {
   const char* what;
@@ -57,8 +65,7 @@ int Difference(Color32 a, Color32 b);
 std::string Rgb(Color32 c);
 // Each probe checked, naming it, where it looked and what it found there;
 // failures name the line of the test that asked.
-void ExpectProbes(const Texture& px, const std::vector<Probe>& probes,
-                  std::source_location caller = std::source_location::current());
+void ExpectProbes(const Texture& px, const std::vector<Probe>& probes, CallSite caller = {});
 
 // Pixels of the region (cut to the frame) of which `match` holds.
 int Count(const Texture& px, Region r, const std::function<bool(Color32)>& match);
@@ -102,8 +109,7 @@ class FrameCapture {
   // Writes the last frame as `file`, says where on stderr, and returns its pixels.
   std::shared_ptr<Texture> Save(const std::string& file);
   // Saves the frame and checks the probes on it, naming the file on failure.
-  std::shared_ptr<Texture> Check(const std::string& file, const std::vector<Probe>& probes,
-                                 std::source_location caller = std::source_location::current());
+  std::shared_ptr<Texture> Check(const std::string& file, const std::vector<Probe>& probes, CallSite caller = {});
 
   // The pixel a world point is seen at through `camera`.
   Vector2 PixelOf(const Camera& camera, Vector3 world_point) const;

@@ -27,7 +27,7 @@ class GalleryFrameTest : public GalleryTest {
     ASSERT_TRUE(frame->ok());
   }
   void Snap(const char* file, const std::vector<eng::test::Probe>& probes,
-            std::source_location caller = std::source_location::current()) {
+            eng::test::CallSite caller = {}) {
     world.Frame(kFrame);
     frame->Check(file, probes, caller);
   }

@@ -59,7 +59,7 @@ class ScreensFrameTest : public ProgressionTest {
   }
   // Writes the frame and checks it.
   void Snap(const char* file, const std::vector<eng::test::Probe>& probes,
-            std::source_location caller = std::source_location::current()) {
+            eng::test::CallSite caller = {}) {
     world.Frame(kFrame);
     frame->Draw();
     frame->Check(file, probes, caller);

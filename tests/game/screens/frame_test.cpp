@@ -54,7 +54,7 @@ class FrameTest : public ScreensTest {
   }
   // Writes the frame and checks the probes; returns the pixels.
   std::shared_ptr<eng::Texture> Check(const char* file, std::initializer_list<CanvasProbe> probes,
-                                      std::source_location caller = std::source_location::current()) {
+                                      eng::test::CallSite caller = {}) {
     std::vector<eng::test::Probe> pixels;
     for (const CanvasProbe& p : probes)
       pixels.push_back({p.what, int(p.x * W / 1080), int(p.y * H / 1920), p.expect, p.tolerance});
