@@ -43,17 +43,6 @@ eng::Camera* MakeCamera(const char* name, float depth) {
 
 }  // namespace
 
-ScratchDir::ScratchDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orvane-progression-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a scratch folder";
-  _path = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(_path, ec);
-}
-
 void ProgressionTest::SetUp() {
   AssetBundleLoader::ResetAll();
   SaveDataBase::SetPersistentDataPath(dir.path());

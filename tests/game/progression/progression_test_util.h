@@ -20,21 +20,13 @@
 #include "game/frame/routine/routine.h"
 #include "game/progression/progression_services.h"
 #include "game/ui/menu/menu_base.h"
+#include "tests/support/scratch_dir.h"
 
 namespace Orvane::progtest {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A fresh folder, removed with its contents when the object goes.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  const std::filesystem::path& path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
-};
+using eng::test::ScratchDir;
 
 // The advert service as a test sees it: each video takes `frames` frames and
 // pays when `reward` is set.
