@@ -20,10 +20,10 @@ class IGun {
   virtual void SetKeyChange(int32_t index) = 0;
   // The bullet spawned by the last shot while it lives, else nullptr.
   virtual eng::GameObject* bullet() const = 0;
-  // Appends the bullets of the last shot that count toward the wave and
-  // still fly uncut (a group's members, not the group); a gun that does not
-  // follow its bullets appends none.
-  virtual void CountedBulletsInFlight(std::vector<eng::GameObject*>& out) const { (void)out; }
+  // Appends the bullets of the last shot that still fly uncut (a group's
+  // members, not the group); a gun that does not follow its bullets appends
+  // none.
+  virtual void BulletsInFlight(std::vector<eng::GameObject*>& out) const { (void)out; }
 };
 
 }  // namespace Orvane

@@ -65,11 +65,12 @@ void StageWave::_PutAwayMissedBullets(const Player& player) {
   const float behind = player.transform()->position().z - kMissedDistance;
   std::vector<eng::GameObject*> flying;
   for (const auto& g : _wave_info.guns)
-    if (const IGun* gun = g.get()) gun->CountedBulletsInFlight(flying);
+    if (const IGun* gun = g.get()) gun->BulletsInFlight(flying);
   for (eng::GameObject* bullet : flying) {
     if (bullet->transform()->position().z >= behind) continue;
+    const IDefeatable* d = bullet->GetComponent<IDefeatable>();
+    if (d && d->IsDefeatObject()) ++_missed_num;
     bullet->SetActive(false);
-    ++_missed_num;
   }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // One wave of a stage: its guns fire when the character passes its trigger
 // point, and it is cleared once as many defeat objects as it asks for were
-// cut, or the character was hit. A counted bullet that flies past the
-// character uncut can no longer be reached: it is put away and counts as
-// missed, so a wave whose bullets all went by wide still ends.
+// cut, or the character was hit. A bullet that flies past the character
+// uncut can no longer be reached: it is put away and, when its cut would
+// have counted, counts as missed, so a wave whose bullets went by wide still
+// ends.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -61,7 +62,7 @@ class StageWave : public eng::Component {
   void _OnDefeat(const std::vector<eng::Ref<eng::GameObject>>& objects, const CutPlane& plane,
                  IDefeatable* defeatable);
   void _OnPlayerDamage();
-  // Puts away the counted bullets of this wave's guns that are behind the character.
+  // Puts away the bullets of this wave's guns that are behind the character.
   void _PutAwayMissedBullets(const Player& player);
 
   bool isPassingPlayer() const { return _is_passing_player; }

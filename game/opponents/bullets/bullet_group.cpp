@@ -32,7 +32,6 @@ void BulletGroup::SetUp(float speed, const std::vector<TweenDurationInfo>& tween
 void BulletGroup::ShootMove() {
   TweenUtility::PlayForward(_tweens, "");
   _members.clear();
-  _member_counted.clear();
   for (GroupInfo& info : _groups_info) {
     if (info.bulletID >= 1) info.bulletOrigin = GunBase::GetShootBullet(info.bulletID, nullptr);
     const BulletBase* origin = info.bulletOrigin.get();
@@ -47,7 +46,6 @@ void BulletGroup::ShootMove() {
     member->SetUp(_speed, {}, this);
     member->ShootMove();
     _members.emplace_back(member);
-    _member_counted.push_back(!GunBase::IsUncountedId(info.bulletID));
   }
   Co::End(_group_move_co);
   _group_move_co = Co::Run(_ShootMove());
@@ -102,9 +100,9 @@ std::vector<BulletBase*> BulletGroup::Members() const {
   return out;
 }
 
-void BulletGroup::CountedMembersInFlight(std::vector<eng::GameObject*>& out) const {
-  for (size_t i = 0; i < _members.size(); ++i)
-    if (const BulletBase* b = _members[i].get(); b && _member_counted[i] && b->InFlight()) out.push_back(b->gameObject());
+void BulletGroup::MembersInFlight(std::vector<eng::GameObject*>& out) const {
+  for (const auto& m : _members)
+    if (const BulletBase* b = m.get(); b && b->InFlight()) out.push_back(b->gameObject());
 }
 
 void BulletGroup::_TearDown() {

@@ -36,8 +36,8 @@ class BulletGroup : public BulletBase {
   void SetKeyChange(int32_t index);
   // The member bullets spawned by the last ShootMove that still live.
   std::vector<BulletBase*> Members() const;
-  // Appends the members of the last ShootMove that count and still fly uncut.
-  void CountedMembersInFlight(std::vector<eng::GameObject*>& out) const;
+  // Appends the members of the last ShootMove that still fly uncut.
+  void MembersInFlight(std::vector<eng::GameObject*>& out) const;
   const TweenArray& tweens() const { return _tweens; }
 
   void Awake() override;
@@ -54,8 +54,6 @@ class BulletGroup : public BulletBase {
   TweenArray _tweens;
   Routine _group_move_co;
   std::vector<eng::Ref<BulletBase>> _members;
-  // Parallel to `_members`: whether the member counts toward the wave.
-  std::vector<bool> _member_counted;
 };
 
 }  // namespace Orvane

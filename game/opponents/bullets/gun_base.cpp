@@ -24,11 +24,11 @@ eng::GameObject* GunBase::bullet() const {
   return b ? b->gameObject() : nullptr;
 }
 
-void GunBase::CountedBulletsInFlight(std::vector<eng::GameObject*>& out) const {
+void GunBase::BulletsInFlight(std::vector<eng::GameObject*>& out) const {
   BulletBase* shot = _bullet.get();
-  if (!shot || IsUncountedId(_bullet_id)) return;
+  if (!shot) return;
   if (const auto* group = dynamic_cast<const BulletGroup*>(shot)) {
-    group->CountedMembersInFlight(out);
+    group->MembersInFlight(out);
     return;
   }
   if (shot->InFlight()) out.push_back(shot->gameObject());

@@ -36,7 +36,7 @@ class GunBase : public StageObjectBase, public IGun {
   int32_t GetBulletCount() const override;
   void SetKeyChange(int32_t index) override;
   eng::GameObject* bullet() const override;
-  void CountedBulletsInFlight(std::vector<eng::GameObject*>& out) const override;
+  void BulletsInFlight(std::vector<eng::GameObject*>& out) const override;
   // The bullet spawned by the last shot while it lives, else nullptr.
   BulletBase* bulletComponent() const { return _bullet.get(); }
 

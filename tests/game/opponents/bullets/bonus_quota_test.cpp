@@ -3,8 +3,8 @@
 // enemies stand, a row swaying no nearer than a body width) go by wide of
 // the runner and out of reach. They are put away and count as missed, so
 // the wave still ends, on a bonus stage as on any other; a bullet aimed at
-// the runner still hits. Which bullets a gun follows for the wave: the
-// counted ones of its last shot still in flight.
+// the runner still hits. Which bullets a gun follows for the wave: those of
+// its last shot still in flight.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,8 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Bullet ids of the world bullet table: a plain bullet, a row of three.
-constexpr int32_t kPlainId = 1, kRowId = 3;
+// Bullet ids of the world bullet table: a plain bullet, a row of three, a
+// bullet behind a shield (never the key, but its cut counts for the wave).
+constexpr int32_t kPlainId = 1, kRowId = 3, kShieldedId = 8;
 
 class PassingBullets : public cuttingtest::CuttingWorld {
  protected:
@@ -127,6 +128,7 @@ TEST_F(PassingBullets, BulletsThatGoByWideAreMissedAndTheWaveStillEnds) {
   } cases[] = {
       {"a bonus stage's row fired from beside the path", eStageType::Bonus, {kRowId, kRowId}, 3.2f, 6, 0},
       {"plain bullets fired from beside the path", eStageType::Normal, {kPlainId, kPlainId}, 3.2f, 2, 0},
+      {"a shielded bullet fired from beside the path", eStageType::Normal, {kShieldedId}, 3.2f, 1, 0},
       {"a plain bullet fired at the runner", eStageType::Normal, {kPlainId}, 0.0f, 0, 1},
   };
   for (const Case& c : cases) {
@@ -158,18 +160,18 @@ class FollowedBullets : public BulletsWorld {
  protected:
   FollowedBullets() {
     plain = BulletTemplate<Bullet>("Plain");
-    // Ids 1 to 8 all fire the plain bullet; 8 is one the wave never counts.
+    // Ids 1 to 8 all fire the plain bullet; 8 is never made the key.
     SetRegistry(std::vector<BulletBase*>(8, plain));
   }
   std::vector<eng::GameObject*> Followed(const Gun* gun) const {
     std::vector<eng::GameObject*> out;
-    gun->CountedBulletsInFlight(out);
+    gun->BulletsInFlight(out);
     return out;
   }
   Bullet* plain = nullptr;
 };
 
-TEST_F(FollowedBullets, TheCountedBulletsOfTheLastShotWhileTheyFlyUncut) {
+TEST_F(FollowedBullets, TheBulletsOfTheLastShotWhileTheyFlyUncut) {
   struct Case {
     const char* name;
     int32_t gunId;
@@ -177,9 +179,10 @@ TEST_F(FollowedBullets, TheCountedBulletsOfTheLastShotWhileTheyFlyUncut) {
     size_t followed;
   } cases[] = {
       {"a plain bullet", 1, {}, 1},
-      {"an uncounted bullet", 8, {}, 0},
+      {"a bullet never made the key", 8, {}, 1},
       {"a group of three", 0, {0, 0, 0}, 3},
-      {"a group with an uncounted member", 0, {0, 8, 0}, 2},
+      {"a group with a member never made the key", 0, {0, 8, 0}, 3},
+      {"a group with a member without a template", 0, {0, 30, 0}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
