@@ -148,6 +148,8 @@ inline constexpr int32_t ComeBackTomorrow = 902;
 inline constexpr int32_t GetTriple = 903;
 inline constexpr int32_t TomorrowsPrize = 904;
 inline constexpr int32_t Claimed = 905;
+inline constexpr int32_t LoginBonusHint = 906;
+inline constexpr int32_t LoginBonusBigPrize = 907;
 
 // Fill box
 inline constexpr int32_t FillBox = 1000;
@@ -200,8 +202,8 @@ inline constexpr int32_t kAll[] = {
     RareLegend, UnlockWithCoins, UnlockWithVideo, UnlockInChestRoom, UnlockFromFillBox, UnlockWithLoginBonus,
     UnlockByWorldClear, UnlockLegendarySkill, SkinPower, SkinCharge, SkinEarnings, RandomUnlock, ChestRoom,
     PickAChest, BestPrize, GetMoreKeys, KeysLeft, YouGotNewSkin, CollectKeysHint, LoginBonus, LoginBonusDay,
-    ComeBackTomorrow, GetTriple, TomorrowsPrize, Claimed, FillBox, FillBoxComplete, FillBoxNewSkin, FillBoxCoins,
-    FillBoxHint, WelcomeBack, EarnedWhileAway, ComeBackTriple, OfflineLimitHint, NetworkErrorTitle, NetworkErrorText,
+    ComeBackTomorrow, GetTriple, TomorrowsPrize, Claimed, LoginBonusHint, LoginBonusBigPrize, FillBox, FillBoxComplete,
+    FillBoxNewSkin, FillBoxCoins, FillBoxHint, WelcomeBack, EarnedWhileAway, ComeBackTriple, OfflineLimitHint, NetworkErrorTitle, NetworkErrorText,
     ReviewTitle, ReviewText, ReviewRate, ReviewLater, VideoUnavailable, ShopOffer, ShopOfferText, ShopWatchToUnlock,
     GalleryTitle, GalleryLockText, GalleryUnlockedElsewhere, GalleryUpgrade, GalleryGold, GalleryRegular, GalleryPage,
 };

@@ -1,7 +1,11 @@
 #pragma once
 // Fills the text element on its object with a message from the table each
 // time it is enabled, so menus name message ids instead of holding words.
+// `Arguments` fill the message's placeholders in order ("[%0000]" the
+// first), for labels such as "Day 3" that differ only by a number.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/type.h"
@@ -13,7 +17,8 @@ class SimpleMessage : public eng::Component {
 
  public:
   int32_t MessageID = -1;
-  ENG_FIELDS(SimpleMessage, MessageID)
+  std::vector<std::string> Arguments;
+  ENG_FIELDS(SimpleMessage, MessageID, Arguments)
 
   // Sets the text now; nothing when the object has no text element.
   void Refresh();
