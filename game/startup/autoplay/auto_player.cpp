@@ -90,16 +90,29 @@ std::string StageState(const StageBase* stage) {
   return s;
 }
 
-// The way a stroke through `target` must go, when its gimmick asks for one
-// (a slash-angle bullet's arrow, its own up axis), as a screen direction:
-// the slash compares the stroke's screen movement with that axis.
-std::optional<eng::Vector2> MarkedStroke(const eng::Component& target) {
-  const IGimmick* gimmick = target.GetComponent<IGimmick>();
-  if (!gimmick || gimmick->GimmickKind() != eGimmickKind::SlashAngle) return std::nullopt;
-  const eng::Vector3 up = target.transform()->up();
-  const eng::Vector2 along(up.x, up.y);
-  if (glm::dot(along, along) < 1e-6f) return std::nullopt;
-  return glm::normalize(along);
+// Where a stroke through a target goes and, when its gimmick asks for one,
+// which way as a screen direction.
+struct MarkedStroke {
+  eng::Vector3 aim;
+  std::optional<eng::Vector2> along;
+};
+
+// A slash-angle bullet is struck along its arrow, its own up axis (the slash
+// compares the stroke's screen movement with that axis); a shielded bullet
+// level through its lower part, as the shield over its upper half takes any
+// stroke that crosses it; anything else through its middle.
+MarkedStroke StrokeFor(const eng::Component& target, const eng::Collider& collider) {
+  const eng::Vector3 centre = collider.bounds().center;
+  if (const IGimmick* gimmick = target.GetComponent<IGimmick>();
+      gimmick && gimmick->GimmickKind() == eGimmickKind::SlashAngle) {
+    const eng::Vector3 up = target.transform()->up();
+    const eng::Vector2 along(up.x, up.y);
+    if (glm::dot(along, along) > 1e-6f) return {centre, glm::normalize(along)};
+  }
+  for (const IGimmick* gimmick : target.gameObject()->GetComponentsInChildren<IGimmick>())
+    if (gimmick->GimmickKind() == eGimmickKind::BlockingBarrier)
+      return {centre - eng::Vector3(0, collider.bounds().extents.y * 0.6f, 0), eng::Vector2(1, 0)};
+  return {centre, std::nullopt};
 }
 
 template <class T>
@@ -289,7 +302,8 @@ std::optional<eng::Vector3> AutoPlayer::_PickTarget(const eng::Camera& camera) {
     // Something struck again and again without falling (a gimmick that wants
     // another stroke, a piece behind another) is left for what else is there.
     if (_StrokesAt(c->id()) >= kStrokesPerTarget) return;
-    const eng::Vector3 centre = col->bounds().center;
+    const MarkedStroke stroke = StrokeFor(*c, *col);
+    const eng::Vector3 centre = stroke.aim;
     const eng::Vector3 screen = camera.WorldToScreenPoint(centre);
     if (screen.z <= 0.3f || screen.x < 0 || screen.y < 0 || screen.x > float(eng::Screen::width()) ||
         screen.y > float(eng::Screen::height()))
@@ -302,7 +316,7 @@ std::optional<eng::Vector3> AutoPlayer::_PickTarget(const eng::Camera& camera) {
       best = screen;
       best_score = score;
       best_id = c->id();
-      _target_along = MarkedStroke(*c);
+      _target_along = stroke.along;
     }
   });
   if (best) _CountStroke(best_id);
