@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/canvas/text.h"
@@ -181,6 +183,33 @@ TEST_F(MessageTest, SimpleMessageFillsItsTextWhenEnabled) {
   eng::GameObject* bare = eng::GameObject::Create("Bare");
   bare->AddComponent<SimpleMessage>()->MessageID = 5;  // no text element: nothing happens
   EXPECT_EQ(MessageManager::instance(), &m()) << "one manager";
+}
+
+// One message for labels that differ by a number ("Day 1" to "Day 7").
+TEST_F(MessageTest, SimpleMessageFillsThePlaceholdersWithItsArguments) {
+  m().AddTable("7|Day [%0000]\n8|[%0000] of [%0001]\n9|Got [%0000]");
+  struct Case {
+    int32_t id;
+    std::vector<std::string> arguments;
+    const char* shown;
+  } cases[] = {
+      {7, {"3"}, "Day 3"},
+      {8, {"2", "5"}, "2 of 5"},
+      {7, {}, "Day [%0000]"},
+  };
+  for (const Case& c : cases) {
+    eng::GameObject* g = eng::GameObject::Create("Label");
+    g->SetActive(false);
+    auto* text = g->AddComponent<eng::Text>();
+    auto* label = g->AddComponent<SimpleMessage>();
+    label->MessageID = c.id;
+    label->Arguments = c.arguments;
+    g->SetActive(true);
+    EXPECT_EQ(text->text, c.shown);
+    eng::Destroy(g);
+  }
+  // A label's arguments are used up by it, not handed to the next message.
+  EXPECT_EQ(m().GetMessage(9), "Got [%0000]");
 }
 
 }  // namespace
