@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "game/opponents/boss/boss_action_sender.h"
+#include "game/stage/player.h"
 #include "game/frame/routine/co.h"
 #include "game/stage/cleaner.h"
 #include "game/stage/play_data.h"
@@ -122,6 +124,68 @@ TEST_F(QuickStrokes, TheDuelBossOfTheSecondWorldIsCutApartAndItsPiecesStayInReac
   onFightFrame = nullptr;
   stage->TearDown();
   Cleaner::instance()->AllTearDown();
+}
+
+// The character hops over the obstacles of its path; a hop that carries it
+// over a sender's trigger must still set the boss off, or the boss never
+// charges (or never strikes), runs on past the character for good and the
+// stage cannot end.
+class HoppedSenders : public BossStageWorld {
+ protected:
+  void Place(eng::Vector3 at) {
+    stage->player()->transform()->setPosition(at);
+    Frames(2);
+  }
+  float SenderZ(const eng::Ref<BossActionSender>& s) const { return s->transform()->position().z; }
+  int32_t State() const { return Controller()->anim()->State(); }
+  void Start() {
+    PoolController(eBossKind::Normal, "Orvane.BossController");
+    PoolModel(0, true);
+    stage = Build();
+  }
+
+  StageBoss* stage = nullptr;
+};
+
+TEST_F(HoppedSenders, AHopOverTheChargeAndTheAttackTriggersStillSetTheBossOff) {
+  Start();
+  ASSERT_NE(Controller(), nullptr);
+  ASSERT_NE(stage->player(), nullptr);
+  StageObjectBase::WholeSlowScale = 1.0f;
+  BossController* boss = Controller();
+  const float move_z = SenderZ(boss->_move_action_sender);
+
+  // Well short of the line, on the ground or in the air: nothing yet.
+  Place({0, 0, move_z - 4});
+  Place({0, 6, move_z - 1});
+  EXPECT_NE(State(), int32_t(BossAnimation::eState::Run));
+  EXPECT_TRUE(boss->_move_action_sender->gameObject()->activeSelf());
+
+  // High over the charge's trigger and past its line.
+  Place({0, 6, move_z + 1});
+  EXPECT_EQ(State(), int32_t(BossAnimation::eState::Run)) << "the boss charges";
+  EXPECT_FALSE(boss->_move_action_sender->gameObject()->activeSelf()) << "once";
+
+  const float attack_z = SenderZ(boss->_attack_action_sender);
+  Place({0, 0, attack_z - 2});
+  EXPECT_FLOAT_EQ(StageObjectBase::WholeSlowScale, 1.0f);
+  Place({0, 6, SenderZ(boss->_attack_action_sender) + 1});
+  EXPECT_TRUE(Until([] { return StageObjectBase::WholeSlowScale == 0.0f; }, 60)) << "the boss attacks";
+  EXPECT_FALSE(boss->_attack_action_sender->gameObject()->activeSelf());
+  stage->TearDown();
+}
+
+TEST_F(HoppedSenders, ACharacterThatNeverCameFromInFrontSetsNothingOff) {
+  Start();
+  ASSERT_NE(Controller(), nullptr);
+  BossController* boss = Controller();
+  // Standing between the boss and its charge trigger from the start (a
+  // stage laid out that way, or a character put there) is no crossing.
+  Place({0, 0, SenderZ(boss->_move_action_sender) + 2});
+  Frames(5);
+  EXPECT_NE(State(), int32_t(BossAnimation::eState::Run));
+  EXPECT_TRUE(boss->_move_action_sender->gameObject()->activeSelf());
+  stage->TearDown();
 }
 
 }  // namespace
