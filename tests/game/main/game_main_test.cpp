@@ -83,7 +83,7 @@ class GameMain : public ::testing::Test {
     ASSERT_EQ(first.status, 0) << first.out;
     auto record = Saved();
     ASSERT_TRUE(record) << "the first launch saved";
-    // An empty skin list reads as a first launch, which starts over.
+    // The first launch gave the player their starting skins.
     ASSERT_FALSE(record->skinList.empty()) << first.out;
     record->stage = stage;
     record->arrival_max_stage = stage;
