@@ -189,8 +189,9 @@ void StageBase::SetRandomKeyChange() {
 // ---- the run ---------------------------------------------------------------
 
 bool StageBase::IsClear() const {
+  // A character that fell is never through, whatever it reached first.
   const Player* p = _player.get();
-  return p && p->IsClear && _current_wave_num >= int32_t(_stage_waves.size());
+  return p && p->IsClear && !p->IsGameOver() && _current_wave_num >= int32_t(_stage_waves.size());
 }
 
 bool StageBase::IsGameOver() const {
@@ -358,7 +359,11 @@ Routine StageBase::FinishGame() {
       if (MenuBase* confetti = StagePool::Rent<MenuBase>("Canvas_Confetti")) Co::Run(confetti->Open());
       if (auto* c = dynamic_cast<eng::Component*>(game)) c->gameObject()->SetActive(true);
       if ((p = _player.get())) p->SetFinishGame(game->Kind());
-      co_yield game->Execute();
+      // A game over ends the play, the finish game with it: the finish game
+      // takes no strokes from a fallen character and would wait for good.
+      Routine play = Co::Run(game->Execute());
+      while (Co::IsRun(play) && !IsGameOver()) co_yield nullptr;
+      Co::End(play);
     }
   if ((p = _player.get())) {
     p->GameClear();
