@@ -106,6 +106,10 @@ Routine StageBoss::_WaveClear() {
   StageObjectBase::AllSlow(1.0f, 0.3f);
   ++PlayData::System().bossDefeatNum;
   co_yield StageBase::_WaveClear();
+  // A wave ahead of the boss's own, still current when the boss struck,
+  // counted the whole fight; the boss's wave has nothing left to cut and is
+  // through with it, or the run would stop short of the goal for good.
+  while (_HoldsBoss(currentWave())) co_yield StageBase::_WaveClear();
 }
 
 Routine StageBoss::_PlayDefeatSound() {

@@ -62,6 +62,13 @@ StageBoss* BossStageWorld::Build(eBossKind kind, BossCore::eWeaponKind weapon) {
   auto* wave = waveObject->AddComponent<StageWave>();
   wave->_max_defeat_num = 3;
   s->_stage_waves = {wave};
+  if (waveBeforeTheFight) {
+    eng::GameObject* before = eng::GameObject::Create("WaveBefore");
+    before->transform()->SetParent(root->transform(), false);
+    auto* first = before->AddComponent<StageWave>();
+    first->_max_defeat_num = 5;
+    s->_stage_waves.insert(s->_stage_waves.begin(), first);
+  }
   eng::GameObject* goal = eng::GameObject::Create("GoalArea");
   goal->transform()->SetParent(root->transform(), false);
   goal->transform()->localPosition = {0, 1, 30};

@@ -188,5 +188,28 @@ TEST_F(HoppedSenders, ACharacterThatNeverCameFromInFrontSetsNothingOff) {
   stage->TearDown();
 }
 
+// A wave still current when the boss strikes counts the whole fight, the
+// boss falls and its finale plays there; the boss's own wave comes next with
+// nothing left to cut. It is through with the boss, or the run stops short
+// of the goal for good.
+class FightCountedEarlier : public BossStageWorld {};
+
+TEST_F(FightCountedEarlier, TheBosssOwnWaveIsThroughOnceTheBossHasFallen) {
+  PoolController(eBossKind::Normal, "Orvane.BossController");
+  PoolModel(0, true);
+  waveBeforeTheFight = true;
+  StageBoss* stage = Build();
+  ASSERT_NE(Controller(), nullptr);
+  ASSERT_EQ(stage->_stage_waves.size(), 2u);
+  const Outcome out = Fight(stage);
+  EXPECT_TRUE(out.sawBossMode) << "the boss faltered";
+  EXPECT_TRUE(core->IsDead()) << out.strokes << " strokes";
+  EXPECT_EQ(stage->_stage_waves[1]->cutCount(), 0u) << "the earlier wave counted the fight";
+  EXPECT_TRUE(out.runEnded) << "the run went on to the goal";
+  EXPECT_EQ(stage->CurrentWave(), 2) << "both waves through";
+  EXPECT_EQ(PlayData::System().bossDefeatNum, 1) << "the boss counted once";
+  stage->TearDown();
+}
+
 }  // namespace
 }  // namespace Orvane::bosstest
