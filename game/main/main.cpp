@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/allocator_tuning.h"
 #include "engine/app/app.h"
 #include "engine/app/offscreen_platform.h"
 #include "engine/app/sdl_platform.h"
@@ -164,6 +165,7 @@ int RunScreenshot(eng::World& world, const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  eng::LimitAllocatorArenas();
   Options o;
   std::string error;
   if (!Orvane::app::ParseOptions(argc, argv, o, error)) {
