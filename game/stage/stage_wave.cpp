@@ -1,5 +1,7 @@
 #include "game/stage/stage_wave.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "game/frame/routine/co.h"
 #include "game/stage/player.h"
@@ -18,6 +20,7 @@ void StageWave::SetUp(Player*) {
   _is_register_action = false;
   _is_player_damage = false;
   _missed_num = 0;
+  _fired.clear();
   _cut_reaction_list.clear();
 }
 
@@ -61,17 +64,27 @@ void StageWave::Execute(Player* player, int32_t difficulty_level) {
 }
 
 void StageWave::_PutAwayMissedBullets(const Player& player) {
-  // The run goes along +z, as the trigger points assume.
-  const float behind = player.transform()->position().z - kMissedDistance;
+  // The bullets are followed by the wave itself once fired: a gun goes with
+  // the figure holding it (destroyed a while after it is cut), and its
+  // bullet, still flying, must still be able to count as missed.
   std::vector<eng::GameObject*> flying;
   for (const auto& g : _wave_info.guns)
     if (const IGun* gun = g.get()) gun->BulletsInFlight(flying);
-  for (eng::GameObject* bullet : flying) {
-    if (bullet->transform()->position().z >= behind) continue;
+  for (eng::GameObject* bullet : flying)
+    if (std::find(_fired.begin(), _fired.end(), bullet) == _fired.end())
+      _fired.emplace_back(bullet);
+  // The run goes along +z, as the trigger points assume.
+  const float behind = player.transform()->position().z - kMissedDistance;
+  std::erase_if(_fired, [&](const eng::Ref<eng::GameObject>& ref) {
+    eng::GameObject* bullet = ref.get();
+    if (!bullet) return true;
     const IDefeatable* d = bullet->GetComponent<IDefeatable>();
+    if (d && d->IsDefeated()) return true;
+    if (!bullet->activeInHierarchy() || bullet->transform()->position().z >= behind) return false;
     if (d && d->IsDefeatObject()) ++_missed_num;
     bullet->SetActive(false);
-  }
+    return true;
+  });
 }
 
 void StageWave::_CheckPlayerPassing(Player* player, int32_t difficulty_level) {

@@ -77,6 +77,8 @@ class StageWave : public eng::Component {
   std::vector<CutReactionInfo> _cut_reaction_list;
   bool _is_player_damage = false;
   int32_t _missed_num = 0;
+  // This wave's bullets in flight, as its guns fired them.
+  std::vector<eng::Ref<eng::GameObject>> _fired;
 };
 
 }  // namespace Orvane

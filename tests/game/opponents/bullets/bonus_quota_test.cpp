@@ -156,6 +156,33 @@ TEST_F(PassingBullets, BulletsThatGoByWideAreMissedAndTheWaveStillEnds) {
   }
 }
 
+TEST_F(PassingBullets, ABulletWhoseGunWentWithItsFigureIsStillMissed) {
+  // A figure cut before its bullet goes by destroys itself a while later,
+  // and the gun it holds with it; the wave still follows the bullet.
+  stageRow().stage_type = eStageType::Normal;
+  SetHealth(3.0f);
+  sounds.clear();
+  ASSERT_NE(Build({kPlainId}, 3.2f), nullptr);
+  run = Co::Run(StartRun());
+  auto* gun = dynamic_cast<eng::Component*>(stage->_stage_waves[0]->_wave_info.guns[0].get());
+  ASSERT_NE(gun, nullptr);
+  for (int i = 0; i < 3000 && LiveBullets().empty(); ++i) Frames(1);
+  ASSERT_EQ(LiveBullets().size(), 1u) << "the gun fired";
+  Frames(2);
+  eng::Destroy(gun->gameObject());
+  for (int i = 0; i < 5000 && Co::IsRun(run); ++i) Frames(1);
+  EXPECT_FALSE(Co::IsRun(run)) << "the run ended";
+  EXPECT_EQ(stage->CurrentWave(), 1) << "the wave was cleared";
+  EXPECT_EQ(Missed(), 1);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), GameConstant::eSE::PlayerDamage), 0);
+  for (BulletBase* b : LiveBullets()) EXPECT_FALSE(b->InFlight()) << b->gameObject()->name() << " flies on";
+  Co::End(run);
+  stage->TearDown();
+  Cleaner::instance()->AllTearDown();
+  eng::Destroy(stage->gameObject());
+  Frames(2);
+}
+
 class FollowedBullets : public BulletsWorld {
  protected:
   FollowedBullets() {
