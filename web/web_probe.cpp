@@ -4,7 +4,9 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -23,10 +25,13 @@
 #include "game/screens/menu_title.h"
 #include "game/ui/menu/menu_base.h"
 #include "game/stage/defeatable.h"
+#include "game/stage/gimmick.h"
+#include "game/stage/player.h"
 #include "game/stage/slow_objects_holder.h"
 #include "game/stage/stage_base.h"
 #include "game/stage/stage_object_base.h"
 #include "game/stage/stage_services.h"
+#include "game/stage/stage_wave.h"
 #include "game/startup/autoplay/finish_strokes.h"
 
 namespace Orvane::web {
@@ -64,34 +69,80 @@ std::optional<eng::Vector2> ButtonCentre(eng::Button* b) {
   return eng::RectTransformUtility::WorldToScreenPoint(camera, mid);
 }
 
-// The nearest enemy (or finish-game piece) in front of the gameplay camera
-// that a stroke may cut now.
-std::optional<eng::Vector2> Target() {
+// What a stroke may cut now, in front of the gameplay camera, best first:
+// in slow motion what counts for the wave before decoration, then the
+// nearest; outside it only what never counts (props, the figures holding
+// the guns, the finish games' pieces). Each with its object's
+// id (a test gives up on one that takes stroke after stroke) and, when its
+// mark asks for one (a slash-angle bullet's arrow), the way the stroke must go.
+struct Candidate {
+  float score;
+  eng::Json json;
+};
+
+eng::Json Targets() {
+  eng::Json list = eng::Json::array();
   const eng::Camera* camera = StageServices::GetCamera("MainCamera");
-  if (!camera) return std::nullopt;
+  if (!camera) return list;
   const bool finish = StageObjectBase::SlowMode == eSlowMode::None;
-  std::optional<eng::Vector2> best;
-  float best_distance = 0;
+  std::vector<Candidate> found;
   const eng::Vector3 eye = camera->transform()->position();
   SlowObjectsHolder::instance()->ForEach([&](ISlowable& s) {
     auto* d = dynamic_cast<IDefeatable*>(&s);
     auto* c = dynamic_cast<eng::Component*>(&s);
-    if (!d || !c || d->IsDefeated() || !c->gameObject()->activeInHierarchy()) return;
+    if (!d || !c || d->IsDefeated() || !d->CanSlash() || !c->gameObject()->activeInHierarchy()) return;
     if (finish && d->IsDefeatObject()) return;
     const eng::Collider* col = d->Collider();
-    if (!col || !col->gameObject()->activeInHierarchy()) return;
+    if (!col || !col->enabled() || !col->gameObject()->activeInHierarchy()) return;
     const eng::Vector3 centre = col->bounds().center;
     const eng::Vector3 screen = camera->WorldToScreenPoint(centre);
     if (screen.z <= 0.3f || screen.x < 0 || screen.y < 0 || screen.x > float(eng::Screen::width()) ||
         screen.y > float(eng::Screen::height()))
       return;
-    const float distance = glm::length(centre - eye);
-    if (!best || distance < best_distance) {
-      best = eng::Vector2(screen.x, screen.y);
-      best_distance = distance;
+    float score = glm::length(centre - eye);
+    if (!finish && !d->IsDefeatObject()) score += 1000.0f;
+    // The id as text: a packed id may not fit a script's number.
+    const std::string id = std::to_string(c->id().index) + "." + std::to_string(c->id().generation);
+    eng::Json t = {{"id", id}, {"at", Point({screen.x, screen.y})}, {"along", nullptr}, {"counts", d->IsDefeatObject()}};
+    if (const IGimmick* g = c->GetComponent<IGimmick>(); g && g->GimmickKind() == eGimmickKind::SlashAngle) {
+      // The slash compares the stroke's movement on the screen with the
+      // bullet's own up axis.
+      const eng::Vector3 up = c->transform()->up();
+      if (up.x * up.x + up.y * up.y > 1e-6f) t["along"] = Point(glm::normalize(eng::Vector2(up.x, up.y)));
     }
+    found.push_back({score, std::move(t)});
   });
-  return best;
+  std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+  // A handful is plenty for a test to choose from.
+  for (size_t i = 0; i < found.size() && i < 8; ++i) list.push_back(std::move(found[i].json));
+  return list;
+}
+
+// Every defeat object of the play not yet cut: where it is on the screen
+// (x, y and the depth in front of the camera) and whether a stroke may cut
+// it, so a test that finds nothing to cut can say what is left and where.
+eng::Json Foes() {
+  eng::Json list = eng::Json::array();
+  const eng::Camera* camera = StageServices::GetCamera("MainCamera");
+  SlowObjectsHolder::instance()->ForEach([&](ISlowable& s) {
+    auto* d = dynamic_cast<IDefeatable*>(&s);
+    auto* c = dynamic_cast<eng::Component*>(&s);
+    if (!d || !c || d->IsDefeated() || !d->IsDefeatObject()) return;
+    const eng::Collider* col = d->Collider();
+    eng::Json foe = {{"name", StripCloneSuffixes(c->gameObject()->name())},
+                     {"active", c->gameObject()->activeInHierarchy()},
+                     {"canSlash", d->CanSlash()},
+                     {"collider", col && col->enabled() && col->gameObject()->activeInHierarchy()},
+                     {"screen", nullptr}};
+    if (col && camera) {
+      const eng::Vector3 p = camera->WorldToScreenPoint(col->bounds().center);
+      foe["screen"] = eng::Json::array({p.x, p.y, p.z});
+    }
+    const eng::Vector3 w = c->transform()->position();
+    foe["world"] = eng::Json::array({w.x, w.y, w.z});
+    list.push_back(foe);
+  });
+  return list;
 }
 
 // Screens that belong to the play or decorate it; any other open menu is a
@@ -164,7 +215,8 @@ std::string ProbeJson(eng::World& world) {
 
   eng::Json title = {{"open", false}, {"shown", false}, {"ready", false}, {"play", nullptr}};
   eng::Json play = {{"playing", false}, {"slow", false},    {"finish", false}, {"target", nullptr},
-                    {"connect", nullptr}, {"steer", nullptr}, {"cuts", 0}};
+                    {"connect", nullptr}, {"steer", nullptr}, {"cuts", 0},
+                    {"targets", eng::Json::array()}};
   eng::Json result = {{"open", false}, {"won", false}, {"cuts", 0}, {"max", 0}, {"next", nullptr}};
   eng::Json dialog = nullptr;
   if (j["started"].get<bool>()) {
@@ -191,8 +243,19 @@ std::string ProbeJson(eng::World& world) {
         play["wavePlaying"] = stage->IsWavePlaying;
         play["tutorial"] = StageServices::IsWaitTutorial();
         play["progress"] = stage->GetProgress();
+        play["foes"] = Foes();
+        // The character takes strokes only with its sword in hand and still.
+        const Player* player = stage->player();
+        play["still"] = !player || player->state() == Player::eState::None;
+        if (player) {
+          const eng::Vector3 w = player->transform()->position();
+          play["runner"] = eng::Json::array({w.x, w.y, w.z});
+        }
+        if (const StageWave* wave = stage->currentWave())
+          play["waveCuts"] = {{"cut", wave->cutCount()}, {"missed", wave->missedCount()}, {"of", wave->CutObjectNum()}};
         if (hud->IsPlaying && !StageServices::IsWaitTutorial()) {
-          if (auto p = Target()) play["target"] = Point(*p);
+          play["targets"] = Targets();
+          if (!play["targets"].empty()) play["target"] = play["targets"][0]["at"];
           // The finish games not played by striking what is in view: the
           // circles to join in one line, or the way to steer the blade.
           if (const eng::Camera* camera = StageServices::GetCamera("MainCamera")) {

@@ -9,7 +9,7 @@ import { readFileSync, readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import {
-  glName, launch, newContext, openPage, pagePoint, probe, startServer, stroke, tap, waitFor, waitForTitle, webBuild,
+  glName, launch, newContext, openPage, pagePoint, probe, startServer, striker, tap, waitFor, waitForTitle, webBuild,
 } from '../tests/harness.mjs';
 
 const runs = Number(process.argv[process.argv.indexOf('--runs') + 1]) || 1;
@@ -55,10 +55,9 @@ async function once(server, browser) {
     if (p.title.ready && p.title.play) await tap(page, await pagePoint(page, p, p.title.play));
     await waitFor(page, 'the stage to start', (q) => q.play.playing, 10000).catch(() => {});
   }
+  const strike = striker();
   const play = await rate(page, 10000, async () => {
-    const q = await probe(page);
-    if (q.play.target) await stroke(page, await pagePoint(page, q, q.play.target));
-    else await page.waitForTimeout(100);
+    if (!(await strike(page, await probe(page)))) await page.waitForTimeout(100);
   });
   await context.close();
   return { titleMs, runningMs, graphics, title, play };

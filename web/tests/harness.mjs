@@ -134,14 +134,42 @@ export async function tap(page, at) {
   await touchPath(page, [at, at]);
 }
 
-// A straight stroke through `centre`, `reach` page pixels either side.
-export async function stroke(page, centre, reach = 60, steps = 6) {
+// A straight stroke through `centre`, `reach` page pixels either side, along
+// `way` (page pixels, y down; a gentle slope by default).
+export async function stroke(page, centre, reach = 60, steps = 6, way = [1, 0.35]) {
+  const length = Math.hypot(way[0], way[1]) || 1;
+  const [dx, dy] = [way[0] / length, way[1] / length];
   const points = [];
   for (let i = 0; i <= steps; i++) {
     const t = -1 + (2 * i) / steps;
-    points.push({ x: centre.x + t * reach, y: centre.y + t * reach * 0.35 });
+    points.push({ x: centre.x + t * reach * dx, y: centre.y + t * reach * dy });
   }
   await touchPath(page, points);
+}
+
+// Strokes as a player would: the best target the probe offers (what counts
+// for the wave first), the way its mark asks, only while the character has
+// its sword in hand; a target that three strokes did not cut (a piece behind
+// another, a gimmick that wants something else) is left for the others until
+// the wave or the slow motion changes. Resolves true when it stroked.
+export function striker() {
+  const strokes = new Map();
+  let phase = null;
+  return async function strike(page, p) {
+    const key = `${p.play.wave}/${p.play.slow}`;
+    if (key !== phase) {
+      phase = key;
+      strokes.clear();
+    }
+    if (p.play.still === false) return false;
+    const target = (p.play.targets || []).find((t) => (strokes.get(t.id) || 0) < 3);
+    if (!target) return false;
+    strokes.set(target.id, (strokes.get(target.id) || 0) + 1);
+    // The probe's screen has y up, the page y down.
+    const way = target.along ? [target.along[0], -target.along[1]] : undefined;
+    await stroke(page, await pagePoint(page, p, target.at), 60, 6, way);
+    return true;
+  };
 }
 
 export async function screenshot(page, name) {

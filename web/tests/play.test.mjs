@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  launch, newContext, openPage, pagePoint, probe, screenshot, startServer, stroke, tap, touchPath, waitFor,
+  launch, newContext, openPage, pagePoint, probe, screenshot, startServer, striker, tap, touchPath, waitFor,
   waitForTitle,
 } from './harness.mjs';
 
@@ -38,6 +38,7 @@ describe('a stage in the browser', () => {
   let page;
   let problems;
   let atTitle;
+  const strike = striker();
   before(async () => {
     server = await startServer();
     browser = await launch();
@@ -68,8 +69,7 @@ describe('a stage in the browser', () => {
     const end = Date.now() + STAGE_MS / 2;
     let p = await probe(page);
     while (p.play.cuts === 0 && Date.now() < end) {
-      if (p.play.target) await stroke(page, await pagePoint(page, p, p.play.target));
-      else await page.waitForTimeout(50);
+      if (!(await strike(page, p))) await page.waitForTimeout(50);
       p = await probe(page);
     }
     assert.ok(p.play.cuts >= 1, `a stroke cut an enemy (cuts ${p.play.cuts}, play ${JSON.stringify(p.play)})`);
@@ -77,32 +77,48 @@ describe('a stage in the browser', () => {
     assert.deepEqual(problems, []);
   });
 
-  // Todo while the first stage stays in its first wave once the path has
-  // run out (slow motion on, nothing left in view): the desktop's headless
-  // bot ends the same stage the same way, so it is the play, not the page.
-  const stall = 'the first stage stays in its first wave after the path ends (the desktop bot too)';
-  test('the stage ends on its result screen and a reload keeps what it saved', { timeout: 600000, todo: stall }, async () => {
+  test('the stage ends on its result screen and a reload keeps what it saved', { timeout: 600000 }, async () => {
     assert.ok(atTitle, 'the first test reached the stage');
     // Strokes through whatever can be cut (and the finish game's moves),
-    // until the result comes up.
+    // until the result comes up; a dialog before it (the shop after a clear)
+    // is moved on as a player would.
     const end = Date.now() + STAGE_MS;
+    const dialogs = [];
     let p = await probe(page);
     while (!p.result.open && Date.now() < end) {
-      if (p.play.target) await stroke(page, await pagePoint(page, p, p.play.target));
-      else if (!(await finishMove(page, p))) await page.waitForTimeout(50);
+      if (p.dialog && p.dialog.ready && p.dialog.next) {
+        dialogs.push(p.dialog.name);
+        await tap(page, await pagePoint(page, p, p.dialog.next));
+        await page.waitForTimeout(300);
+      } else if (!(await strike(page, p)) && !(await finishMove(page, p))) {
+        await page.waitForTimeout(50);
+      }
       p = await probe(page);
     }
-    assert.ok(p.result.open, `the result screen came up within ${STAGE_MS / 1000} s (last ${JSON.stringify(p.play)})`);
+    assert.ok(p.result.open, `the result screen came up within ${STAGE_MS / 1000} s (last ${JSON.stringify(p.play)}; ` +
+      `dialog ${JSON.stringify(p.dialog)}; dialogs moved on: ${dialogs})`);
     assert.ok(p.result.cuts >= 1, `the result counts the cuts: ${JSON.stringify(p.result)}`);
     await page.waitForTimeout(1500);  // the result's own entrance
     await screenshot(page, 'result');
 
-    // The result's own button back towards the title; the save moves on.
+    // The result's own button back towards the title, through whatever
+    // comes up on the way (a chest of keys, a reward); a cleared stage moves
+    // the save on to the next one and pays its coins.
     const before = atTitle.save;
-    const moved = (q) => q.save.stage !== before.stage || q.save.coins !== before.coins;
-    const shown = await waitFor(page, "the result's button", (q) => q.result.next || moved(q), 30000);
-    if (shown.result.next) await tap(page, await pagePoint(page, shown, shown.result.next));
-    const saved = await waitFor(page, 'the save to move on', moved, 60000);
+    const won = p.result.won;
+    // Tapped again should a tap come while the coins still count up.
+    for (let i = 0; i < 3 && (await probe(page)).result.open; i++) {
+      const shown = await waitFor(page, "the result's button", (q) => q.result.next || !q.result.open, 30000);
+      if (shown.result.next) await tap(page, await pagePoint(page, shown, shown.result.next));
+      await waitFor(page, 'the result to close', (q) => !q.result.open, 20000).catch(() => {});
+    }
+    assert.equal((await probe(page)).result.open, false, 'a tap on its button closed the result');
+    await waitForTitle(page, 120000);
+    const saved = await probe(page);
+    if (won) {
+      assert.equal(saved.save.stage, before.stage + 1, `a cleared stage moves the save on: ${JSON.stringify(saved.save)}`);
+      assert.ok(saved.save.coins > before.coins, `the stage paid coins: ${before.coins} → ${saved.save.coins}`);
+    }
     await page.evaluate(() => window.orvane.flush());
 
     // A reload reads the same progress back from the browser's storage.
