@@ -17,6 +17,7 @@ ENG_REGISTER(StageBoss)
 
 void StageBoss::SetUp() {
   StageBase::SetUp();
+  _is_boss_finished = false;
   if (BossCore* boss = _enemy_boss.get()) boss->SetUp();
 }
 
@@ -105,11 +106,19 @@ Routine StageBoss::_WaveClear() {
   co_yield Wait::Seconds(0.4f);
   StageObjectBase::AllSlow(1.0f, 0.3f);
   ++PlayData::System().bossDefeatNum;
+  _is_boss_finished = true;
   co_yield StageBase::_WaveClear();
+}
+
+void StageBoss::_Execute() {
+  StageBase::_Execute();
   // A wave ahead of the boss's own, still current when the boss struck,
-  // counted the whole fight; the boss's wave has nothing left to cut and is
-  // through with it, or the run would stop short of the goal for good.
-  while (_HoldsBoss(currentWave())) co_yield StageBase::_WaveClear();
+  // counted the whole fight; when the boss's wave comes it has nothing left
+  // to cut and is through, or the run would stop short of the goal for good.
+  if (_is_boss_finished && !Co::IsRun(_wave_clear_co) && _HoldsBoss(currentWave())) {
+    Co::End(_wave_clear_co);
+    _wave_clear_co = Co::Run(StageBase::_WaveClear());
+  }
 }
 
 Routine StageBoss::_PlayDefeatSound() {

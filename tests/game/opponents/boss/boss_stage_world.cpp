@@ -62,12 +62,13 @@ StageBoss* BossStageWorld::Build(eBossKind kind, BossCore::eWeaponKind weapon) {
   auto* wave = waveObject->AddComponent<StageWave>();
   wave->_max_defeat_num = 3;
   s->_stage_waves = {wave};
-  if (waveBeforeTheFight) {
-    eng::GameObject* before = eng::GameObject::Create("WaveBefore");
+  for (int i = wavesBeforeTheFight; i > 0; --i) {
+    eng::GameObject* before = eng::GameObject::Create(fmt::format("WaveBefore{}", i - 1));
     before->transform()->SetParent(root->transform(), false);
-    auto* first = before->AddComponent<StageWave>();
-    first->_max_defeat_num = 5;
-    s->_stage_waves.insert(s->_stage_waves.begin(), first);
+    auto* w = before->AddComponent<StageWave>();
+    // The first counts the fight; any after it ask for nothing.
+    w->_max_defeat_num = i == 1 ? 5 : 0;
+    s->_stage_waves.insert(s->_stage_waves.begin(), w);
   }
   eng::GameObject* goal = eng::GameObject::Create("GoalArea");
   goal->transform()->SetParent(root->transform(), false);

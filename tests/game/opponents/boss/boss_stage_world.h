@@ -58,9 +58,9 @@ class BossStageWorld : public BossWorld {
   std::map<const eng::Collider*, int> tries;
   // The boss takes the pooled screen gauges instead of the world's.
   bool sharedGauges = false;
-  // A wave ahead of the boss's own, still current when the boss strikes: it
-  // is the one that counts the fight's cuts.
-  bool waveBeforeTheFight = false;
+  // Waves ahead of the boss's own: the first is still current when the boss
+  // strikes and counts the fight's cuts, the others ask for none.
+  int wavesBeforeTheFight = 0;
   // How far a stroke reaches each side of its target's middle, in metres: a
   // longer one moves further between its frames, as a quick flick does.
   float strokeReach = 1.2f;

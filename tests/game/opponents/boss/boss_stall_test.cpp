@@ -189,27 +189,31 @@ TEST_F(HoppedSenders, ACharacterThatNeverCameFromInFrontSetsNothingOff) {
 }
 
 // A wave still current when the boss strikes counts the whole fight, the
-// boss falls and its finale plays there; the boss's own wave comes next with
-// nothing left to cut. It is through with the boss, or the run stops short
-// of the goal for good.
-class FightCountedEarlier : public BossStageWorld {};
+// boss falls and its finale plays there; the boss's own wave comes next, or
+// after others, with nothing left to cut. It is through with the boss, or
+// the run stops short of the goal for good.
+class FightCountedEarlier : public BossStageWorld, public ::testing::WithParamInterface<int> {};
 
-TEST_F(FightCountedEarlier, TheBosssOwnWaveIsThroughOnceTheBossHasFallen) {
+TEST_P(FightCountedEarlier, TheBosssOwnWaveIsThroughOnceTheBossHasFallen) {
   PoolController(eBossKind::Normal, "Orvane.BossController");
   PoolModel(0, true);
-  waveBeforeTheFight = true;
+  wavesBeforeTheFight = GetParam();
   StageBoss* stage = Build();
   ASSERT_NE(Controller(), nullptr);
-  ASSERT_EQ(stage->_stage_waves.size(), 2u);
+  const size_t waves = stage->_stage_waves.size();
+  ASSERT_EQ(waves, size_t(GetParam()) + 1);
   const Outcome out = Fight(stage);
   EXPECT_TRUE(out.sawBossMode) << "the boss faltered";
   EXPECT_TRUE(core->IsDead()) << out.strokes << " strokes";
-  EXPECT_EQ(stage->_stage_waves[1]->cutCount(), 0u) << "the earlier wave counted the fight";
+  EXPECT_EQ(stage->_stage_waves.back()->cutCount(), 0u) << "the first wave counted the fight";
   EXPECT_TRUE(out.runEnded) << "the run went on to the goal";
-  EXPECT_EQ(stage->CurrentWave(), 2) << "both waves through";
+  EXPECT_EQ(stage->CurrentWave(), int(waves)) << "every wave through";
   EXPECT_EQ(PlayData::System().bossDefeatNum, 1) << "the boss counted once";
   stage->TearDown();
 }
+
+// The boss's wave right after the one that counted the fight, or two later.
+INSTANTIATE_TEST_SUITE_P(WavesBefore, FightCountedEarlier, ::testing::Values(1, 2));
 
 }  // namespace
 }  // namespace Orvane::bosstest
