@@ -219,6 +219,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             super().log_message(fmt, *args)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that goes away mid-download (a page closed or reloaded
+        # while the content still loads) is no fault of the server's.
+        if isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            return
+        super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description="Serve the browser build on 127.0.0.1.")
     parser.add_argument("folder", nargs="?", default="build/web")
@@ -235,7 +244,7 @@ def main():
         return Handler(*a, directory=folder, cache=cache, **kw)
 
     # Loopback only: the page is for this machine's browser.
-    with http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler) as server:
+    with Server(("127.0.0.1", args.port), handler) as server:
         print(f"serving http://127.0.0.1:{server.server_address[1]}/", flush=True)
         try:
             server.serve_forever()
