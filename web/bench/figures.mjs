@@ -1,26 +1,37 @@
 // The browser build's figures, printed for people (no pass or fail): the
-// download (each file as served and gzip-compressed, as a web server would
-// send it), the time from page load to the first frame and to the title,
+// download (each file as built and as the page server sends it to a browser
+// that takes gzip), the time from page load to the first frame and to the title,
 // and the frame rate at the title and during play, in headless Chromium
 // with software WebGL (ORVANE_WEB_GL picks which, see tests/harness.mjs).
 //
 //   node bench/figures.mjs [--runs N]      (make web-bench)
-import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { readdirSync, statSync } from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
-import { gzipSync } from 'node:zlib';
 import {
   glName, launch, newContext, openPage, pagePoint, probe, startServer, striker, tap, waitFor, waitForTitle, webBuild,
 } from '../tests/harness.mjs';
 
 const runs = Number(process.argv[process.argv.indexOf('--runs') + 1]) || 1;
 
-function sizes() {
+// The bytes the server sends for `name` to a browser that accepts gzip.
+function served(url, name) {
+  return new Promise((resolve, reject) => {
+    const req = http.request(new URL(name, url), { method: 'HEAD', headers: { 'Accept-Encoding': 'gzip' } }, (res) => {
+      res.resume();
+      resolve(Number(res.headers['content-length']));
+    });
+    req.on('error', reject);
+    req.end();
+  });
+}
+
+async function sizes(url) {
   const rows = [];
   for (const name of readdirSync(webBuild).sort()) {
     const file = path.join(webBuild, name);
-    if (!statSync(file).isFile()) continue;
-    const bytes = readFileSync(file);
-    rows.push({ name, bytes: bytes.length, gzip: gzipSync(bytes, { level: 6 }).length });
+    if (name.startsWith('.') || !statSync(file).isFile()) continue;
+    rows.push({ name, bytes: statSync(file).size, gzip: await served(url, name) });
   }
   return rows;
 }
@@ -69,12 +80,12 @@ try {
   console.log(`web build: ${webBuild}`);
   let total = 0;
   let totalGzip = 0;
-  for (const r of sizes()) {
-    console.log(`  ${r.name.padEnd(20)} ${mb(r.bytes)}   gzip ${mb(r.gzip)}`);
+  for (const r of await sizes(server.url)) {
+    console.log(`  ${r.name.padEnd(20)} ${mb(r.bytes)}   served ${mb(r.gzip)}`);
     total += r.bytes;
     totalGzip += r.gzip;
   }
-  console.log(`  ${'download'.padEnd(20)} ${mb(total)}   gzip ${mb(totalGzip)}`);
+  console.log(`  ${'download'.padEnd(20)} ${mb(total)}   served ${mb(totalGzip)}`);
   for (let i = 1; i <= runs; i++) {
     const f = await once(server, browser);
     const g = f.graphics || {};
