@@ -4,20 +4,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <random>
-#include <sstream>
+
+#include "tests/game/content/content_test_util.h"
 
 namespace Orvane {
 namespace {
-
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ORVANE_FIXTURES_DIR) + "/save/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<std::uint8_t> RandomBytes(std::size_t n, unsigned seed) {
   std::mt19937 rng(seed);
@@ -35,14 +27,14 @@ class AesTest : public ::testing::Test {
 
 TEST_F(AesTest, DeciphersTheReferenceSaves) {
   for (const std::string name : {"progress_full", "progress_partial"}) {
-    const auto text = Aes::Decrypt(ReadFixture(name + ".dat"));
+    const auto text = Aes::Decrypt(test::Fixture("save/" + name + ".dat"));
     ASSERT_TRUE(text) << name << ": " << text.error();
-    EXPECT_EQ(nlohmann::json::parse(*text), nlohmann::json::parse(ReadFixture(name + ".json"))) << name;
+    EXPECT_EQ(nlohmann::json::parse(*text), nlohmann::json::parse(test::Fixture("save/" + name + ".json"))) << name;
   }
 }
 
 TEST_F(AesTest, EnciphersTheEmptyTextAsOneBlockOfPadding) {
-  const std::string fixture = ReadFixture("empty_text.dat");
+  const std::string fixture = test::Fixture("save/empty_text.dat");
   const auto text = Aes::Encrypt("");
   ASSERT_TRUE(text);
   EXPECT_EQ(*text, fixture);
@@ -53,7 +45,7 @@ TEST_F(AesTest, EnciphersTheEmptyTextAsOneBlockOfPadding) {
 }
 
 TEST_F(AesTest, NamesTheSaveFileAsTheReference) {
-  std::string expected = ReadFixture("file_name.txt");
+  std::string expected = test::Fixture("save/file_name.txt");
   while (!expected.empty() && (expected.back() == '\n' || expected.back() == '\r')) expected.pop_back();
   const auto name = Aes::Encrypt("system");
   ASSERT_TRUE(name);
@@ -121,12 +113,12 @@ TEST_F(AesTest, RefusesDamagedCiphertext) {
 }
 
 TEST_F(AesTest, ADifferentKeyCannotReadASaveAndResetRestoresTheBuiltInOne) {
-  const std::string save = ReadFixture("progress_full.dat");
+  const std::string save = test::Fixture("save/progress_full.dat");
   ASSERT_TRUE(Aes::Reset("0123456789abcdef"));
   const auto other = Aes::Decrypt(save);
   // Garbage rarely ends in valid padding and valid UTF-8; it never ends in the record.
   if (other) {
-    EXPECT_NE(*other, ReadFixture("progress_full.json"));
+    EXPECT_NE(*other, test::Fixture("save/progress_full.json"));
   }
   Aes::Reset();
   EXPECT_TRUE(Aes::Decrypt(save));

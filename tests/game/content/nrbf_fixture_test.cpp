@@ -4,32 +4,20 @@
 #include "tests/game/content/fixture_schemas.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
+#include "tests/game/content/content_test_util.h"
 
 namespace Orvane::Nrbf {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << path;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string Fixture(const std::string& name) { return ReadFile(std::string(ORVANE_FIXTURES_DIR) + "/nrbf/" + name); }
 
 const char* const kTables[] = {"gallery_lineup", "login_bonus", "parameter_health", "skin", "stage_table", "world_bullet_table"};
 
 TEST(NrbfFixtures, EveryTableDecodesToItsJsonForm) {
   for (const std::string name : kTables) {
-    const auto graph = Read(Fixture(name + ".bytes"));
+    const auto graph = Read(test::Fixture("nrbf/" + name + ".bytes"));
     ASSERT_TRUE(graph) << name << ": " << graph.error();
     const auto json = ToJson(*graph);
     ASSERT_TRUE(json) << name << ": " << json.error();
-    EXPECT_EQ(*json, nlohmann::ordered_json::parse(Fixture(name + ".expected.json"))) << name << "\n" << json->dump();
+    EXPECT_EQ(*json, nlohmann::ordered_json::parse(test::Fixture("nrbf/" + name + ".expected.json"))) << name << "\n" << json->dump();
   }
 }
 
@@ -37,16 +25,16 @@ TEST(NrbfFixtures, EveryTableDecodesToItsJsonForm) {
 // back byte for byte from their JSON form.
 TEST(NrbfFixtures, WritingTheJsonFormGivesTheReferenceBytes) {
   for (const auto& [name, schema] : testing::FixtureSchemas()) {
-    const auto json = nlohmann::ordered_json::parse(Fixture(name + ".expected.json"));
+    const auto json = nlohmann::ordered_json::parse(test::Fixture("nrbf/" + name + ".expected.json"));
     const auto bytes = Write(json, *schema);
     ASSERT_TRUE(bytes) << name << ": " << bytes.error();
-    const std::string reference = Fixture(name + ".bytes");
+    const std::string reference = test::Fixture("nrbf/" + name + ".bytes");
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), reference) << name;
   }
 }
 
 TEST(NrbfFixtures, RecordsClassNamesLibraryAndValueTypeIdsAsWritten) {
-  const auto graph = Read(Fixture("stage_table.bytes"));
+  const auto graph = Read(test::Fixture("nrbf/stage_table.bytes"));
   ASSERT_TRUE(graph) << graph.error();
   EXPECT_EQ(graph->RootClassName(), "MasterData_StageTable");
   EXPECT_EQ(graph->libraries.at(2), kGameLibrary);

@@ -4,22 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
-#include <sstream>
+
+#include "tests/game/content/content_test_util.h"
 
 namespace Orvane::Nrbf {
 namespace {
 
 using testing::StreamBuilder;
 using RT = RecordType;
-
-std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(ORVANE_FIXTURES_DIR) + "/nrbf/" + name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 const char* const kTables[] = {"gallery_lineup", "login_bonus", "parameter_health", "skin", "stage_table", "world_bullet_table"};
 
@@ -116,7 +109,7 @@ TEST(NrbfHostile, NestingWithinTheLimitIsRead) {
 
 TEST(NrbfHostile, EveryTruncationOfEveryTableFails) {
   for (const std::string name : kTables) {
-    const std::string stream = Fixture(name + ".bytes");
+    const std::string stream = test::Fixture("nrbf/" + name + ".bytes");
     ASSERT_FALSE(stream.empty()) << name;
     for (std::size_t n = 0; n < stream.size(); ++n) {
       const auto graph = Read(std::string_view(stream).substr(0, n));
@@ -132,7 +125,7 @@ TEST(NrbfHostile, EveryTruncationOfEveryTableFails) {
 TEST(NrbfHostile, RandomDamageNeverCrashes) {
   std::mt19937 rng(20240611);
   for (const std::string name : kTables) {
-    const std::string stream = Fixture(name + ".bytes");
+    const std::string stream = test::Fixture("nrbf/" + name + ".bytes");
     for (int round = 0; round < 3000; ++round) {
       std::string damaged = stream;
       const int flips = 1 + static_cast<int>(rng() % 4);

@@ -4,24 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/log.h"
+#include "tests/game/content/content_test_util.h"
 
 namespace Orvane {
 namespace {
 
 using Json = eng::Json;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << path;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-std::string Fixture(const std::string& name) { return ReadFile(std::string(ORVANE_FIXTURES_DIR) + "/nrbf/" + name); }
 
 // A JSON value of every member of a row, none of them the default, so a
 // round trip that drops or mixes up a member shows.
@@ -99,16 +88,16 @@ TEST(MasterTables, ReferenceStreamsLoadIntoTheirClasses) {
   for (const char* name : {"gallery_lineup", "login_bonus", "parameter_health", "skin", "stage_table", "world_bullet_table"}) {
     const auto* info = FindMasterTable(name);
     ASSERT_NE(info, nullptr) << name;
-    const auto table = MasterDataCodec::Decode(*info, Fixture(std::string(name) + ".bytes"), name);
+    const auto table = MasterDataCodec::Decode(*info, test::Fixture("nrbf/" + std::string(name) + ".bytes"), name);
     ASSERT_TRUE(table) << name << ": " << table.error();
     // Compared through the class: floats print differently in the two
     // forms ("0.29900002" and .NET's "0.299000025") but must be the same float.
-    const auto expected = MasterDataCodec::FromJsonText(*info, Fixture(std::string(name) + ".expected.json"), name);
+    const auto expected = MasterDataCodec::FromJsonText(*info, test::Fixture("nrbf/" + std::string(name) + ".expected.json"), name);
     ASSERT_TRUE(expected) << expected.error();
     EXPECT_EQ(info->to_json(**table), info->to_json(**expected)) << name;
     EXPECT_GT(info->row_count(**table), 1u) << name;
   }
-  const auto stages = MasterDataCodec::Decode(MasterTableOf<MasterData_StageTable>(), Fixture("stage_table.bytes"), "s");
+  const auto stages = MasterDataCodec::Decode(MasterTableOf<MasterData_StageTable>(), test::Fixture("nrbf/stage_table.bytes"), "s");
   ASSERT_TRUE(stages);
   const auto& t = static_cast<const MasterData_StageTable&>(**stages);
   ASSERT_NE(t.Find(2), nullptr);
@@ -141,10 +130,10 @@ TEST(MasterTables, EveryClassRoundTripsThroughItsBinaryForm) {
 
 TEST(MasterTables, AFileOfAnotherClassIsRefused) {
   const auto& skin = MasterTableOf<MasterData_Skin>();
-  const auto binary = MasterDataCodec::Decode(skin, Fixture("stage_table.bytes"), "stage_table");
+  const auto binary = MasterDataCodec::Decode(skin, test::Fixture("nrbf/stage_table.bytes"), "stage_table");
   ASSERT_FALSE(binary);
   EXPECT_NE(binary.error().find("MasterData_StageTable, not a MasterData_Skin"), std::string::npos) << binary.error();
-  const auto json = MasterDataCodec::Decode(skin, Fixture("stage_table.expected.json"), "stage_table");
+  const auto json = MasterDataCodec::Decode(skin, test::Fixture("nrbf/stage_table.expected.json"), "stage_table");
   ASSERT_FALSE(json);
   EXPECT_NE(json.error().find("\"skin\""), std::string::npos) << json.error();
 }
