@@ -1,9 +1,9 @@
 #pragma once
-// Shared by the gallery tests: a world with the menu cameras, a resource
-// pack holding the real gallery room, pedestals, skin models, gallery menu,
-// coin counter and confetti, the real designer tables and messages, a
-// progress record that saves into a scratch folder, and rewarded videos
-// whose answer a test chooses.
+// Shared by the gallery tests: the menu world (menu cameras, the real
+// designer tables and messages, a progress record that saves into a scratch
+// folder, rewarded videos whose answer a test chooses) with a resource pack
+// holding the real gallery room, pedestals, skin models, gallery menu, coin
+// counter and confetti.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,32 +19,24 @@
 #include "game/frame/routine/routine.h"
 #include "game/gallery/gallery_controller.h"
 #include "game/progression/progression_services.h"
-#include "tests/support/scratch_dir.h"
+#include "tests/game/progression/menu_world.h"
 
 namespace Orvane::gallerytest {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-using eng::test::ScratchDir;
-
-struct FakeAds {
-  int shown = 0;
-  int frames = 3;
-  bool reward = true;
-  std::vector<ProgressionServices::eReward> events;
-  std::vector<eSkinType> setUpSkins;
-};
+using menutest::FakeAds;
+using menutest::kFrame;
+using menutest::ScratchDir;
 
 // A lineup row of the given skins with the usual angles and scales.
 MasterData_GalleryLineup::GalleryLineup LineupRow(int32_t page, std::vector<int32_t> ids);
 
-class GalleryTest : public ::testing::Test {
+class GalleryTest : public menutest::MenuWorld {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  void Frames(int n, float dt = kFrame);
-  bool RunToEnd(Routine routine, int max_frames = 600);
+  // Each frame lets go of the pointer.
+  void Step(float dt) override;
   // A frame with the primary pointer pressed (or released) at a screen point.
   void Press(eng::Vector2 pos);
 
@@ -61,17 +53,9 @@ class GalleryTest : public ::testing::Test {
   // The screen point of a skin on the current page, seen by the gallery camera.
   eng::Vector2 ScreenPointOf(int32_t skin_master_id);
 
-  SystemSaveData& data();
-  SystemSaveData Saved();
   void Own(int32_t skin_master_id, bool upgraded = false);
 
-  eng::World world;
-  ScratchDir dir;
-  FakeAds ads;
-  ResourcePack* pack = nullptr;
-
  private:
-  void _AddPool(const std::string& name, bool multi);
   GalleryController* _gallery = nullptr;
   bool _menu_ready = false;
 };

@@ -1,48 +1,24 @@
 #include "tests/game/screens/screens_test_util.h"
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "engine/assets/assets.h"
 #include "engine/core/prefab.h"
-#include "game/content/assets/asset_bundle_loader.h"
-#include "game/content/master/master_data_codec.h"
-#include "game/content/message/message_manager.h"
-#include "game/content/save/save_data_holder.h"
 #include "game/frame/routine/co.h"
-#include "game/frame/routine/wait.h"
 #include "game/frame/settings/game_constant.h"
-#include "game/progression/ui_atlas.h"
 #include "game/screens/item_tutorial.h"
 #include "game/stage/cleaner.h"
 #include "game/stage/main_camera_controller.h"
 #include "game/stage/stage_object_base.h"
 #include "game/ui/widgets/camera_holder.h"
+#include "tests/support/read_file.h"
 
 namespace Orvane::screentest {
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kAssets = fs::path(ORVANE_SOURCE_DIR) / "assets";
 const fs::path kGenerated = ORVANE_GENERATED_ASSETS;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-eng::Camera* MakeCamera(const char* name, float depth) {
-  auto* cam = eng::GameObject::Create(name)->AddComponent<eng::Camera>();
-  cam->depth = depth;
-  cam->clearFlags = depth > 0 ? eng::CameraClearFlags::Depth : eng::CameraClearFlags::SolidColor;
-  cam->cullingMask = depth > 0 ? 0 : cam->cullingMask;
-  CameraHolder::instance()->Register(name, cam);
-  return cam;
-}
 
 eng::Json V(float x, float y, float z) { return eng::Json::array({x, y, z}); }
 eng::Json TRef(const std::string& path) { return {{"ref", path}, {"component", "eng.Transform"}}; }
@@ -64,8 +40,7 @@ MasterData_StageTable::StageTable Row(int32_t id, eStageType type, bool is_end, 
 }
 
 void ScreensTest::SetUp() {
-  AssetBundleLoader::ResetAll();
-  SaveDataBase::SetPersistentDataPath(dir.path());
+  frameBudget = 1200;
   GameSettings settings;
   settings.MaxStageNum = 30;
   settings.InGameShopRate = 0;
@@ -78,71 +53,23 @@ void ScreensTest::SetUp() {
 
   // The content folder is read when the assets are configured.
   WriteStage(90);
-  eng::AssetSettings s;
-  s.resourcesRoot = kAssets;
-  s.extraResourceRoots = {kGenerated, content.path()};
-  eng::Assets::current().Configure(s);
-  UIAtlas::Load();
-
-  MakeCamera("UICamera", 1);
-  MakeCamera("SystemCamera", 2);
+  SetUpMenuWorld({kGenerated, content.path()});
   poolRoot = eng::GameObject::Create("Pools")->transform();
-  pack = eng::GameObject::Create("ResourcePack")->AddComponent<ResourcePack>();
-
-  MessageManager::instance()->language(MessageManager::eLanguage::US);
-  MessageManager::instance()->AddTable(ReadText(kAssets / "AssetBundles/InApp/Message/US_msg_text.txt"));
 
   LoadTable<MasterData_Skin>();
   LoadTable<MasterData_StageTable>();
   LoadTable<MasterData_FillBoxExp>();
   LoadTable<MasterData_FillBoxReward>();
   LoadTable<MasterData_ChestRoomReward>();
-  ASSERT_TRUE(RunToEnd(SaveDataHolder::instance()->SystemLoad()));
-
-  ProgressionServices& hooks = ProgressionServices::current();
-  hooks.playRewardedVideo = [this]() -> Routine {
-    ++ads.shown;
-    int frames = ads.frames;
-    return Wait::While([frames]() mutable { return frames-- > 0; });
-  };
-  hooks.isGainReward = [this] { return ads.reward; };
-  hooks.checkNetworkEnable = [] { return true; };
-  hooks.sendRewardEvent = [this](int32_t, ProgressionServices::eReward r) { ads.events.push_back(r); };
+  LoadRecord();
+  ProgressionServices::current().checkNetworkEnable = [] { return true; };
 }
 
 void ScreensTest::TearDown() {
-  UIAtlas::SetCurrent(nullptr);
-  SaveDataBase::SetPersistentDataPath({});
-  GameConstant::ResetSettings();
-  AssetBundleLoader::ResetAll();
+  MenuWorld::TearDown();
   Item_Tutorial::IsWaitTutorial = false;
   Item_Tutorial::IsPlaying = false;
   StageObjectBase::ResetClassState();
-}
-
-void ScreensTest::Frames(int n, float dt) {
-  for (int i = 0; i < n; ++i) world.Frame(dt);
-}
-
-bool ScreensTest::RunToEnd(Routine routine, int max_frames) {
-  Co::Run(routine);
-  for (int i = 0; i < max_frames && Co::IsRun(routine); ++i) world.Frame(kFrame);
-  return !Co::IsRun(routine);
-}
-
-bool ScreensTest::FramesUntil(const std::function<bool()>& done, int max_frames) {
-  for (int i = 0; i < max_frames; ++i) {
-    if (done()) return true;
-    world.Frame(kFrame);
-  }
-  return done();
-}
-
-void ScreensTest::LoadTable(const MasterTableInfo& info) {
-  const auto file = kAssets / "AssetBundles/InApp/Parameter" / (std::string(info.file_name) + ".json");
-  auto table = MasterDataCodec::FromJsonText(info, ReadText(file), file.string());
-  ASSERT_TRUE(table) << table.error();
-  MasterDataManager::instance()->Set(info.type, std::move(*table), false);
 }
 
 void ScreensTest::SetStageRows(std::vector<MasterData_StageTable::StageTable> rows) {
@@ -151,29 +78,14 @@ void ScreensTest::SetStageRows(std::vector<MasterData_StageTable::StageTable> ro
   MasterDataManager::instance()->Set(std::move(table));
 }
 
-void ScreensTest::AddPool(const std::string& name, bool multi) {
-  if (pack->FindPool(name)) return;
-  eng::GameObject* prefab = eng::Assets::current().LoadPrefab(name);
-  ASSERT_NE(prefab, nullptr) << "no document for " << name;
-  ResourcePack::ObjectPool pool;
-  pool.prefab = prefab;
-  pool.parent = poolRoot;
-  pool.is_enable_multi_instance = multi;
-  pack->_resource_table.push_back(pool);
-}
+void ScreensTest::AddPool(const std::string& name, bool multi) { MenuWorld::AddPool(name, multi, poolRoot); }
 
 eng::GameObject* ScreensTest::_Rent(const std::string& name) {
   AddPool(name);
   eng::GameObject* g = pack->Rent(name);
   EXPECT_NE(g, nullptr) << name;
   if (!g || !_initialized.insert(name).second) return g;
-  if (MenuBase* menu = g->GetComponent<MenuBase>()) {
-    g->SetActive(true);
-    Routine init = Co::Run(menu->Initialize());
-    for (int i = 0; i < 10 && Co::IsRun(init); ++i) world.Frame(kFrame);
-    EXPECT_FALSE(Co::IsRun(init)) << name;
-    g->SetActive(false);
-  }
+  if (MenuBase* menu = g->GetComponent<MenuBase>()) InitializeMenu(menu);
   return g;
 }
 
@@ -199,7 +111,7 @@ void ScreensTest::AllMenus() {
 bool ScreensTest::UseStageContent() {
   const fs::path list = kGenerated / "Prefabs/Stage/StagePools.json";
   if (!fs::exists(list)) return false;
-  const eng::Json doc = eng::Json::parse(ReadText(list), nullptr, false);
+  const eng::Json doc = eng::Json::parse(eng::test::ReadFile(list), nullptr, false);
   if (doc.is_discarded()) return false;
   for (const auto& p : doc["pools"]) AddPool(p["prefab"].get<std::string>(), p.value("is_enable_multi_instance", false));
   eng::GameObject* templ = eng::Assets::current().LoadPrefab("MainCameraController");
@@ -245,15 +157,6 @@ void ScreensTest::WriteStage(int32_t prefab_id, float seconds) {
   const fs::path folder = content.path() / "AssetBundles/InApp/Part/Stage";
   fs::create_directories(folder);
   std::ofstream(folder / (name + ".prefab.json")) << doc.dump(1);
-}
-
-SystemSaveData& ScreensTest::data() { return SaveDataHolder::instance()->system_data; }
-
-SystemSaveData ScreensTest::Saved() {
-  Frames(2);
-  auto d = SaveDataBase::Decode<SystemSaveData>(ReadText(SaveDataBase::GetFilePath("system")));
-  EXPECT_TRUE(d) << d.error();
-  return d ? *d : SystemSaveData();
 }
 
 }  // namespace Orvane::screentest

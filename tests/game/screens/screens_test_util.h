@@ -1,9 +1,10 @@
 #pragma once
-// Shared by the play-cycle screen tests: a world with the three cameras, the
-// resource pack holding the real screen documents (ours and the progression
-// screens they open), the real designer tables, messages and atlas, a
-// progress record that saves into a scratch folder, adverts whose answers a
-// test chooses, and small stage layouts written for the test.
+// Shared by the play-cycle screen tests: the menu world (interface cameras,
+// resource pack, the real designer tables, messages and atlas, a progress
+// record that saves into a scratch folder, adverts whose answers a test
+// chooses) holding the real screen documents (ours and the progression
+// screens they open), the gameplay camera, and small stage layouts written
+// for the test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,35 +25,22 @@
 #include "game/frame/routine/routine.h"
 #include "game/progression/progression_services.h"
 #include "game/ui/menu/menu_base.h"
-#include "tests/support/scratch_dir.h"
+#include "tests/game/progression/menu_world.h"
 
 namespace Orvane::screentest {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-using eng::test::ScratchDir;
-
-// Rewarded videos as a test sees them: each takes `frames` frames and pays
-// when `reward` is set.
-struct FakeAds {
-  int shown = 0;
-  int frames = 3;
-  bool reward = true;
-  std::vector<ProgressionServices::eReward> events;
-};
+using menutest::FakeAds;
+using menutest::kFrame;
+using menutest::ScratchDir;
 
 // A stage row for the tests' tables.
 MasterData_StageTable::StageTable Row(int32_t id, eStageType type = eStageType::Normal, bool is_end = false,
                                       int32_t prefab_id = 90);
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public menutest::MenuWorld {
  protected:
   void SetUp() override;
   void TearDown() override;
-
-  void Frames(int n, float dt = kFrame);
-  bool RunToEnd(Routine routine, int max_frames = 1200);
-  bool FramesUntil(const std::function<bool()>& done, int max_frames = 1200);
 
   // A menu (or item) of the resource pack by its template name, its
   // document registered on first use and, for a menu, initialised the way
@@ -67,11 +55,6 @@ class ScreensTest : public ::testing::Test {
   // Every screen of a play, initialised in the start-up's order.
   void AllMenus();
 
-  void LoadTable(const MasterTableInfo& info);
-  template <class T>
-  void LoadTable() {
-    LoadTable(MasterTableOf<T>());
-  }
   // The stage table replaced by these rows.
   void SetStageRows(std::vector<MasterData_StageTable::StageTable> rows);
 
@@ -83,14 +66,7 @@ class ScreensTest : public ::testing::Test {
   // from the start; others are read by the next configuration of the assets.
   void WriteStage(int32_t prefab_id, float seconds = 1.0f);
 
-  SystemSaveData& data();
-  SystemSaveData Saved();
-
-  eng::World world;
-  ScratchDir dir;
   ScratchDir content;
-  FakeAds ads;
-  ResourcePack* pack = nullptr;
   eng::Transform* poolRoot = nullptr;
   eng::Camera* mainCamera = nullptr;
 
