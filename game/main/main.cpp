@@ -18,6 +18,7 @@
 #include "engine/core/world.h"
 #include "game/content/save/save_data_holder.h"
 #include "game/main/options.h"
+#include "game/main/screen_trace.h"
 #include "game/main/screens.h"
 #include "game/startup/autoplay/auto_player.h"
 #include "game/startup/autoplay/stage_report.h"
@@ -162,6 +163,23 @@ int RunScreenshot(eng::World& world, const Options& o) {
   return 0;
 }
 
+// The game in its window until it is closed, Ctrl-C or SIGTERM (our own
+// handlers replace SDL's, which would have turned them into a quit event), or
+// --frames.
+int RunWindow(eng::World& world, eng::SdlPlatform& platform, const Options& o) {
+  std::printf("orvane: window %d x %d, %s\n", world.screen().width, world.screen().height,
+              platform.glVersion().c_str());
+  std::fflush(stdout);
+  Orvane::app::ScreenTrace trace;
+  Orvane::GameSetup::BuildFirstScene();
+  eng::App app(world, platform);
+  for (int64_t n = 0; !g_stop && (o.frames < 0 || n < o.frames); ++n) {
+    if (!app.Step()) break;
+    if (o.traceScreens) trace.Step(world);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,8 +209,5 @@ int main(int argc, char** argv) {
     std::printf("orvane: no window (%s); running the attract mode\n", why.c_str());
     return RunHeadless(world, o);
   }
-  Orvane::GameSetup::BuildFirstScene();
-  eng::App app(world, *platform);
-  app.Run(o.frames);
-  return 0;
+  return RunWindow(world, *platform, o);
 }

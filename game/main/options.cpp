@@ -49,6 +49,10 @@ void PrintHelp() {
       "  --data-dir DIR        keep the save file, event log and preferences in DIR\n"
       "                        (default $XDG_DATA_HOME/orvane or ~/.local/share/orvane)\n"
       "  --lang JP|US          language of the interface texts (default JP)\n"
+      "  --trace-screens       in a window: print \"title after N frames\", \"stage N\n"
+      "                        started\" and \"ended\", and \"shown NAME buttons BUTTON\n"
+      "                        X,Y ...\" and \"closed NAME\" as screens come and go\n"
+      "                        (button centres in window pixels from the top left)\n"
       "  --help                this text\n"
       "\n"
       "Exit status: 0 on success; 1 when the bot could not finish, a screen was not\n"
@@ -70,6 +74,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     }
     if (a == "--headless") {
       o.headless = true;
+      continue;
+    }
+    if (a == "--trace-screens") {
+      o.traceScreens = true;
       continue;
     }
     if (!has_value) {

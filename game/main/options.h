@@ -11,6 +11,8 @@ namespace Orvane::app {
 struct Options {
   bool help = false;
   bool headless = false;
+  // In a window: a line on standard output each time the screens change.
+  bool traceScreens = false;
   int64_t frames = -1;   // -1: no frame limit
   uint32_t seed = 1;
   int32_t autoplay = -1;  // stages the bot plays; -1: as the mode wants
