@@ -110,7 +110,8 @@ bool MeshSlicer::WaitForCuts(float milliseconds) {
 void MeshSlicer::LateUpdate() {
   // Only for new requests: a cut that outlasted its own frame's wait is not
   // waited for again.
-  if (_result_wait_ms > 0.0f && _asked_since_delivery) WaitForCuts(_result_wait_ms);
+  const float wait_ms = std::max(_result_wait_ms, s_least_wait_ms);
+  if (wait_ms > 0.0f && _asked_since_delivery) WaitForCuts(wait_ms);
   _asked_since_delivery = false;
   DeliverResults();
 }
@@ -121,6 +122,14 @@ void MeshSlicer::DeliverResults() {
     std::lock_guard lock(_results->mutex);
     batch.swap(_results->finished);
   }
+  // The threads finish in any order; answered in the order asked, two cuts
+  // of one frame make their pieces (and what the pieces go on to hit) the
+  // same way every time.
+  const auto asked = [this](const CutRecordPtr& r) {
+    return std::find(_in_flight.begin(), _in_flight.end(), r) - _in_flight.begin();
+  };
+  std::stable_sort(batch.begin(), batch.end(),
+                   [&](const CutRecordPtr& a, const CutRecordPtr& b) { return asked(a) < asked(b); });
   for (CutRecordPtr& record : batch) {
     if (auto it = std::find(_in_flight.begin(), _in_flight.end(), record); it != _in_flight.end())
       _in_flight.erase(it);

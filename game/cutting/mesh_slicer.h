@@ -2,7 +2,7 @@
 // The slicer component: one per user (the character's slasher, each door,
 // the finish games). Cut queues a request and returns at once; the cutting
 // worker's threads split the mesh; once per frame, on the main thread, every
-// finished request is answered in the order the cuts finished. A successful
+// finished request is answered, in the order they were asked for. A successful
 // cut gives piece objects: each a child of a new container object named
 // after the cut object with "_Cutterd", standing where the cut object
 // stands, drawn with its materials and the cap in the cut material. Before
@@ -40,6 +40,11 @@ class MeshSlicer : public eng::Component {
   // How long the late update may wait for cuts still being made.
   float _result_wait_ms = 4.0f;
   ENG_FIELDS(MeshSlicer, _thread_num, _result_wait_ms)
+
+  // The least wait of every slicer, for runs that must play the same each
+  // time whatever the machine's load (the headless bot): with a wait longer
+  // than any cut, a stroke's pieces always come in the frame of the stroke.
+  static void SetLeastResultWait(float milliseconds) { s_least_wait_ms = milliseconds; }
 
   ~MeshSlicer() override;
 
@@ -82,6 +87,7 @@ class MeshSlicer : public eng::Component {
   // Every unanswered record is held here, so that each one is released on
   // the main thread (it holds the mesh and the callback).
   std::vector<CutRecordPtr> _in_flight;
+  static inline float s_least_wait_ms = 0.0f;
   uint64_t _generation = 1;
   bool _is_destroy_target = false;
   bool _asked_since_delivery = false;

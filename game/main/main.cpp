@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/content/save/save_data_holder.h"
+#include "game/cutting/mesh_slicer.h"
 #include "game/main/options.h"
 #include "game/main/screen_trace.h"
 #include "game/main/screens.h"
@@ -75,12 +76,17 @@ bool WriteReport(const Options& o, const Orvane::AutoPlayer& bot) {
   return true;
 }
 
+// The bot's runs go by game time alone: every cut is waited for in the frame
+// it was asked in, however slow the cutting threads are on a loaded machine.
+void PlayTheSameEachTime() { Orvane::MeshSlicer::SetLeastResultWait(5000.0f); }
+
 // Headless: the bot plays, one line per stage.
 int RunHeadless(eng::World& world, const Options& o) {
   // Nobody listens to a run without a window; a sound device would only
   // print its complaints (unless the caller chose an output).
   setenv("ALSOFT_DRIVERS", "null", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  PlayTheSameEachTime();
   Orvane::AutoPlayOptions b = BotOptions(o);
   const auto started = std::chrono::steady_clock::now();
   b.onTitle = [started](int64_t frame) {
@@ -133,6 +139,7 @@ int RunScreenshot(eng::World& world, const Options& o) {
     std::fprintf(stderr, "orvane: cannot draw offscreen: %s\n", why.c_str());
     return 1;
   }
+  PlayTheSameEachTime();
   Orvane::AutoPlayOptions b = BotOptions(o);
   b.stages = -1;
   Orvane::AutoPlayer bot(b);
