@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -39,6 +40,12 @@ struct ContextAttempt {
 };
 
 }  // namespace
+
+struct SdlPlatform::HeldEvents {
+  std::deque<SDL_Event> events;
+};
+
+SdlPlatform::SdlPlatform() : held_(std::make_unique<HeldEvents>()) {}
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(World& world, const SdlPlatformOptions& options, std::string* error) {
   auto fail = [&](std::string why) -> std::unique_ptr<SdlPlatform> {
@@ -149,85 +156,128 @@ void SdlPlatform::SetFocus(World& world, bool focused) {
   }
 }
 
-bool SdlPlatform::PollEvents(World& world) {
+void SdlPlatform::Handle(World& world, const SDL_Event& e, bool& quit) {
   InputState& in = world.input();
-  in.BeginFrame();
-  bool quit = false;
-  SDL_Event e;
   auto mousePos = [this](int x, int y) {
     return Vector2(float(x) * pointScaleX_, float(drawableHeight_) - float(y) * pointScaleY_);
   };
   auto fingerPos = [this](float x, float y) {
     return Vector2(x * float(drawableWidth_), (1.0f - y) * float(drawableHeight_));
   };
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT: quit = true; break;
-      case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-          case SDL_WINDOWEVENT_SIZE_CHANGED:
-          case SDL_WINDOWEVENT_RESIZED: UpdateSize(world); break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            SetFocus(world, false);
-            SetPaused(world, true);
-            break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            SetFocus(world, true);
-            SetPaused(world, false);
-            break;
-          case SDL_WINDOWEVENT_MINIMIZED: SetPaused(world, true); break;
-          case SDL_WINDOWEVENT_RESTORED:
-            if (focused_) SetPaused(world, false);
-            break;
-          default: break;
-        }
-        break;
-      case SDL_APP_WILLENTERBACKGROUND: SetPaused(world, true); break;
-      case SDL_APP_DIDENTERFOREGROUND: SetPaused(world, false); break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: {
-        if (e.button.which == SDL_TOUCH_MOUSEID) break;
-        bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        int b = MapButton(e.button.button);
-        if (b == 0) {
-          mouseDown_ = down;
-          if (fingerId_ < 0) in.SetPointer(down, mousePos(e.button.x, e.button.y));
-        } else if (b > 0) {
-          if (down && !in.button[b]) in.buttonDown[b] = true;
-          if (!down && in.button[b]) in.buttonUp[b] = true;
-          in.button[b] = down;
-        }
-        break;
+  switch (e.type) {
+    case SDL_QUIT: quit = true; break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: UpdateSize(world); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          SetFocus(world, false);
+          SetPaused(world, true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          SetFocus(world, true);
+          SetPaused(world, false);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(world, true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+          if (focused_) SetPaused(world, false);
+          break;
+        default: break;
       }
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || fingerId_ >= 0) break;
-        in.SetPointer(mouseDown_, mousePos(e.motion.x, e.motion.y));
-        break;
-      case SDL_FINGERDOWN:
-        // One touch at a time: the first finger down is the pointer until it lifts.
-        if (fingerId_ >= 0 || mouseDown_) break;
-        fingerId_ = int64_t(e.tfinger.fingerId);
-        in.SetPointer(true, fingerPos(e.tfinger.x, e.tfinger.y));
-        break;
-      case SDL_FINGERMOTION:
-        if (int64_t(e.tfinger.fingerId) == fingerId_) in.SetPointer(true, fingerPos(e.tfinger.x, e.tfinger.y));
-        break;
-      case SDL_FINGERUP:
-        if (int64_t(e.tfinger.fingerId) != fingerId_) break;
-        in.SetPointer(false, fingerPos(e.tfinger.x, e.tfinger.y));
-        fingerId_ = -1;
-        break;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP: {
-        KeyCode k = MapKey(e.key.keysym.sym, e.key.keysym.scancode);
-        if (k == KeyCode::None) break;
-        bool down = e.type == SDL_KEYDOWN;
-        if (down && !e.key.repeat && !in.key[int(k)]) in.keyDown[int(k)] = true;
-        in.key[int(k)] = down;
-        break;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND: SetPaused(world, true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetPaused(world, false); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      int b = MapButton(e.button.button);
+      if (b == 0) {
+        mouseDown_ = down;
+        if (fingerId_ < 0) in.SetPointer(down, mousePos(e.button.x, e.button.y));
+      } else if (b > 0) {
+        if (down && !in.button[b]) in.buttonDown[b] = true;
+        if (!down && in.button[b]) in.buttonUp[b] = true;
+        in.button[b] = down;
       }
-      default: break;
+      break;
     }
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID || fingerId_ >= 0) break;
+      in.SetPointer(mouseDown_, mousePos(e.motion.x, e.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+      // One touch at a time: the first finger down is the pointer until it lifts.
+      if (fingerId_ >= 0 || mouseDown_) break;
+      fingerId_ = int64_t(e.tfinger.fingerId);
+      in.SetPointer(true, fingerPos(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERMOTION:
+      if (int64_t(e.tfinger.fingerId) == fingerId_) in.SetPointer(true, fingerPos(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (int64_t(e.tfinger.fingerId) != fingerId_) break;
+      in.SetPointer(false, fingerPos(e.tfinger.x, e.tfinger.y));
+      fingerId_ = -1;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      KeyCode k = MapKey(e.key.keysym.sym, e.key.keysym.scancode);
+      if (k == KeyCode::None) break;
+      bool down = e.type == SDL_KEYDOWN;
+      if (down && !e.key.repeat && !in.key[int(k)]) in.keyDown[int(k)] = true;
+      in.key[int(k)] = down;
+      break;
+    }
+    default: break;
+  }
+}
+
+bool SdlPlatform::IsPointerEvent(const SDL_Event& e, bool& lifts) const {
+  lifts = false;
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || MapButton(e.button.button) != 0) return false;
+      lifts = e.type == SDL_MOUSEBUTTONUP && mouseDown_ && fingerId_ < 0;
+      return true;
+    case SDL_MOUSEMOTION: return e.motion.which != SDL_TOUCH_MOUSEID;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION: return true;
+    case SDL_FINGERUP:
+      lifts = int64_t(e.tfinger.fingerId) == fingerId_;
+      return true;
+    default: return false;
+  }
+}
+
+bool SdlPlatform::PollEvents(World& world) {
+  InputState& in = world.input();
+  in.BeginFrame();
+  bool quit = false;
+  // Last frame's held pointer events come first, in their order.
+  std::deque<SDL_Event> backlog;
+  backlog.swap(held_->events);
+  bool holding = false;
+  SDL_Event e;
+  for (;;) {
+    if (!backlog.empty()) {
+      e = backlog.front();
+      backlog.pop_front();
+    } else if (!SDL_PollEvent(&e)) {
+      break;
+    }
+    bool lifts = false;
+    if (IsPointerEvent(e, lifts)) {
+      // A lift in the frame of its press would leave no frame that sees the
+      // pointer down: it waits, with every pointer event after it.
+      if (holding || (lifts && in.buttonDown[0])) {
+        holding = true;
+        held_->events.push_back(e);
+        continue;
+      }
+    }
+    Handle(world, e, quit);
   }
   // Nothing to show while minimised or in the background: do not spin. (A
   // browser stops calling a hidden page by itself, and a wait there would

@@ -6,7 +6,10 @@
 //
 // Input: the left mouse button or the first finger is the primary pointer
 // (one touch at a time; later fingers are ignored until it lifts), positions
-// in drawable pixels with the origin at the bottom left; Escape (and the
+// in drawable pixels with the origin at the bottom left. A pointer pressed
+// and lifted between two frames (a quick flick on a slow frame) is seen
+// pressed for one frame: the lift and the pointer events after it wait for
+// the next frame; Escape (and the
 // Android back key) is KeyCode::Escape. Losing focus or being minimised
 // sends the world application pause and focus events; coming back sends
 // them again.
@@ -16,6 +19,7 @@
 #include "engine/app/platform.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace eng {
 
@@ -54,7 +58,11 @@ class SdlPlatform : public Platform {
   bool paused() const { return paused_; }
 
  private:
-  SdlPlatform() = default;
+  SdlPlatform();
+  struct HeldEvents;
+  void Handle(World& world, const SDL_Event& e, bool& quit);
+  // Whether `e` moves, presses or lifts the primary pointer; `lifts` when it lifts it.
+  bool IsPointerEvent(const SDL_Event& e, bool& lifts) const;
   void UpdateSize(World& world);
   void SetPaused(World& world, bool paused);
   void SetFocus(World& world, bool focused);
@@ -62,6 +70,7 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   RenderSystem* renderer_ = nullptr;
+  std::unique_ptr<HeldEvents> held_;  // pointer events left for the next frame
   SdlPlatformOptions options_;
   std::string glVersion_;
   uint64_t lastCounter_ = 0;
