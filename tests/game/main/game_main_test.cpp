@@ -1,13 +1,14 @@
 // The built game run from outside, headless, against a scratch data folder:
 // the first launch, autoplayed stages paying into the save that the next
 // launch reads, a finish game and the first world's two boss stages, a
-// broken save file at launch, bad options, and screenshots of the title and
-// of a play. Ten stages across a world change is a long run, left to the soak.
+// broken save file at launch, bad options, one seed played twice at once,
+// and screenshots of the title and of a play. Ten stages across a world change is a long run, left to the soak.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <set>
 #include <string>
@@ -163,6 +164,26 @@ TEST_F(GameMain, AnAutoplayedStagePaysCoinsIntoTheSaveThatTheNextLaunchReadsBack
   const auto saved = Saved();
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->coin_num, r2["coins_in_save"].get<int>());
+}
+
+// The bot goes by game time alone: the cutting threads' speed on a loaded
+// machine (two runs at once) changes nothing a seed plays.
+TEST_F(GameMain, OneSeedPlaysTheSameStagesFrameForFrameEachTime) {
+  ScratchDir other;
+  const fs::path first = work.path() / "first.json", second = work.path() / "second.json";
+  auto run = [](std::string dir, fs::path report) {
+    return RunGame({"--data-dir", dir, "--autoplay", "3", "--seed", "7", "--report", report.string()}, 240);
+  };
+  auto later = std::async(std::launch::async, run, other.str(), second);
+  const GameRun run1 = run(data.str(), first);
+  const GameRun run2 = later.get();
+  ASSERT_EQ(run1.status, 0) << run1.out;
+  ASSERT_EQ(run2.status, 0) << run2.out;
+  const eng::Json r1 = Report(first), r2 = Report(second);
+  // The first world's opening stages, the third a bonus stage of many cuts.
+  ASSERT_EQ(r1["stages"].size(), 3u);
+  EXPECT_EQ(r1["stages"].dump(1), r2["stages"].dump(1));
+  EXPECT_EQ(r1["coins_in_save"], r2["coins_in_save"]);
 }
 
 // The last stages of the first world: a stage ending in the firewood game,
