@@ -37,6 +37,7 @@ void main() {
 // cross(dy, dx) points back at the viewer.
 const char* kLitFragment = R"(#version 300 es
 precision highp float;
+const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 in highp vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
@@ -52,6 +53,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform float uSmooth;
+uniform float uSaturation;
 out vec4 fragColor;
 void main() {
   vec3 n;
@@ -65,6 +67,7 @@ void main() {
   float diffuse = max(dot(n, -uLightDir), 0.0);
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 c = albedo.rgb * (ambient + uLightColor * diffuse) + uEmission.rgb;
+  c = mix(vec3(dot(c, kLuma)), c, uSaturation);
   if (uFogParams.z > 0.5) {
     float d = distance(vWorld, uCameraPos);
     float f = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
@@ -76,6 +79,7 @@ void main() {
 
 const char* kUnlitFragment = R"(#version 300 es
 precision highp float;
+const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 in highp vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
@@ -86,10 +90,12 @@ uniform vec4 uEmission;
 uniform vec3 uCameraPos;
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;
+uniform float uSaturation;
 out vec4 fragColor;
 void main() {
   vec4 c = texture(uMainTex, vUV) * uColor * vColor;
   c.rgb += uEmission.rgb;
+  c.rgb = mix(vec3(dot(c.rgb, kLuma)), c.rgb, uSaturation);
   if (uFogParams.z > 0.5) {
     float d = distance(vWorld, uCameraPos);
     float f = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
@@ -97,6 +103,15 @@ void main() {
   }
   fragColor = c;
 }
+)";
+
+// One colour, alpha and all: what a silhouette is. Nothing else of the
+// material or the mesh reaches the screen.
+const char* kSolidFragment = R"(#version 300 es
+precision highp float;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
 )";
 
 // A full-screen triangle at the far plane; the colour follows the height of
@@ -182,6 +197,7 @@ void Locate(SceneProgram& s, bool lit) {
   s.cameraPos = glGetUniformLocation(p, "uCameraPos");
   s.fogColor = glGetUniformLocation(p, "uFogColor");
   s.fogParams = glGetUniformLocation(p, "uFogParams");
+  s.saturation = glGetUniformLocation(p, "uSaturation");
   if (lit) {
     s.lightDir = glGetUniformLocation(p, "uLightDir");
     s.lightColor = glGetUniformLocation(p, "uLightColor");
@@ -191,6 +207,7 @@ void Locate(SceneProgram& s, bool lit) {
   }
   glUseProgram(p);
   glUniform1i(s.mainTex, 0);
+  glUniform1f(s.saturation, 1.0f);
 }
 
 }  // namespace
@@ -199,11 +216,16 @@ Programs BuildPrograms() {
   Programs p;
   p.lit.id = Link(kSceneVertex, kLitFragment, "lit");
   p.unlit.id = Link(kSceneVertex, kUnlitFragment, "unlit");
+  p.solid.id = Link(kSceneVertex, kSolidFragment, "solid");
   p.sky.id = Link(kSkyVertex, kSkyFragment, "sky");
-  p.ok = p.lit.id && p.unlit.id && p.sky.id;
-  if (!p.ok) return p;
+  p.ok = p.lit.id && p.unlit.id && p.solid.id && p.sky.id;
+  if (!p.ok) {
+    DeletePrograms(p);
+    return p;
+  }
   Locate(p.lit, true);
   Locate(p.unlit, false);
+  Locate(p.solid, false);
   GLuint s = p.sky.id;
   p.sky.invViewProj = glGetUniformLocation(s, "uInvViewProj");
   p.sky.cameraPos = glGetUniformLocation(s, "uCameraPos");
@@ -215,7 +237,7 @@ Programs BuildPrograms() {
 }
 
 void DeletePrograms(Programs& p) {
-  for (GLuint id : {p.lit.id, p.unlit.id, p.sky.id})
+  for (GLuint id : {p.lit.id, p.unlit.id, p.solid.id, p.sky.id})
     if (id) glDeleteProgram(id);
   p = Programs();
 }

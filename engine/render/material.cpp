@@ -69,7 +69,13 @@ void Material::SetColor(std::string_view name, const Color& c) {
 }
 float Material::GetFloat(std::string_view name) const {
   const float* f = FindIn(floats_, name);
-  return f ? *f : 0.0f;
+  if (f) return *f;
+  return name == "_Saturation" ? 1.0f : 0.0f;
+}
+float Material::saturation() const {
+  const float s = GetFloat("_Saturation");
+  if (!(s >= 0.0f)) return s < 0.0f ? 0.0f : 1.0f;  // NaN fails every comparison
+  return s < 1.0f ? s : 1.0f;
 }
 void Material::SetFloat(std::string_view name, float v) {
   SetIn(floats_, name, v);

@@ -1,8 +1,10 @@
 #pragma once
 // Materials: a shader and its named properties. The renderer reads "_Color"
 // (main colour, also `color()`), "_EmissionColor" (added after lighting) and
-// "_MainTex" (also `mainTexture`, with its scale and offset); other properties
-// are kept for game code and effects that read them back.
+// "_MainTex" (also `mainTexture`, with its scale and offset) and "_Saturation"
+// (also `saturation()`: 1, the default, full colour; 0 grey, each pixel its
+// own brightness; in between, part way), other properties are kept for game
+// code and effects that read them back.
 //
 // Material documents (the asset layer reads them by name):
 //   { "shader": "Orvane/Flat", "color": [1, 0.8, 0.2, 1], "texture": "Atlas",
@@ -53,7 +55,13 @@ class Material : public Asset {
   Vector2 mainTextureOffset{0, 0};
 
   bool HasProperty(std::string_view name) const;
-  // Missing colours read white ("_EmissionColor" black), missing numbers 0.
+  // The shaded colour's saturation, read within [0, 1] whatever was stored
+  // (a value that is not a number reads 1): 0 draws the material grey.
+  float saturation() const;
+  void setSaturation(float s) { SetFloat("_Saturation", s); }
+
+  // Missing colours read white ("_EmissionColor" black), missing numbers 0
+  // ("_Saturation" 1).
   Color GetColor(std::string_view name) const;
   void SetColor(std::string_view name, const Color& c);
   float GetFloat(std::string_view name) const;

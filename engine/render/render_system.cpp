@@ -48,7 +48,7 @@ struct Frustum {
   }
 };
 
-bool IsTransparentQueue(int q) { return q > 2500; }
+bool IsTransparentQueue(int q) { return q > RenderQueue::LastOpaque; }
 
 }  // namespace
 
@@ -343,8 +343,8 @@ void RenderSystem::RenderFrame(World& world) {
                    list.dynamicIndices().data(), GL_STREAM_DRAW);
     }
 
-    // Per-camera uniforms of both scene programs.
-    for (const gpu::SceneProgram* sp : {&im.programs.lit, &im.programs.unlit}) {
+    // Per-camera uniforms of the scene programs.
+    for (const gpu::SceneProgram* sp : {&im.programs.lit, &im.programs.unlit, &im.programs.solid}) {
       im.UseProgram(sp->id);
       glUniformMatrix4fv(sp->viewProj, 1, GL_FALSE, &vp[0][0]);
       glUniform3fv(sp->cameraPos, 1, &camPos.x);
@@ -362,7 +362,9 @@ void RenderSystem::RenderFrame(World& world) {
       const DrawList::Item& it = items[idx];
       const Material& m = *it.material;
       const Shader& sh = *m.shader();
-      const gpu::SceneProgram& sp = sh.program == ShaderProgram::Lit ? im.programs.lit : im.programs.unlit;
+      const gpu::SceneProgram& sp = sh.program == ShaderProgram::Lit     ? im.programs.lit
+                                    : sh.program == ShaderProgram::Solid ? im.programs.solid
+                                                                         : im.programs.unlit;
       GLuint vao;
       uintptr_t offset;
       if (it.mesh) {
@@ -388,6 +390,7 @@ void RenderSystem::RenderFrame(World& world) {
       Color c = m.color(), e = m.GetColor("_EmissionColor");
       glUniform4f(sp.color, c.r, c.g, c.b, c.a);
       glUniform4f(sp.emission, e.r, e.g, e.b, e.a);
+      glUniform1f(sp.saturation, m.saturation());
       glUniform4f(sp.texST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y);
       glUniform3f(sp.fogParams, rs.fogStartDistance, rs.fogEndDistance, (sh.fog && rs.fog) ? 1.0f : 0.0f);
       im.BindTexture(gpu::Upload(m.mainTexture().get()));
@@ -415,6 +418,7 @@ void RenderSystem::RenderFrame(World& world) {
     im.SetCull(CullMode::Off);
     glUniform4f(up.color, 1, 1, 1, 1);
     glUniform4f(up.emission, 0, 0, 0, 0);
+    glUniform1f(up.saturation, 1);
     glUniform4f(up.texST, 1, 1, 0, 0);
     glUniform3f(up.fogParams, 0, 1, 0);
     Matrix4x4 pixels = glm::orthoLH_NO(pr.x, pr.x + pr.width, pr.y, pr.y + pr.height, -1.0f, 1.0f);

@@ -34,6 +34,7 @@ const std::vector<std::shared_ptr<Shader>>& Shader::All() {
       Make("Orvane/Vertex Color", P::Unlit, B::Alpha, C::Off, false, true, true, RenderQueue::Transparent),
       Make("Orvane/Vertex Color Additive", P::Unlit, B::Additive, C::Off, false, true, false, RenderQueue::Transparent),
       Make("Orvane/UI", P::Unlit, B::Alpha, C::Off, false, false, false, RenderQueue::Overlay),
+      Make("Orvane/Silhouette", P::Solid, B::Alpha, C::Back, true, true, false, RenderQueue::LastOpaque),
   };
   return all;
 }

@@ -11,6 +11,13 @@
 //   "Orvane/Vertex Color"          particles, trails, lines: alpha blended, both faces, no depth writes
 //   "Orvane/Vertex Color Additive" the same, added to what is behind
 //   "Orvane/UI"                    interface geometry: no fog, no depth, alpha blended
+//   "Orvane/Silhouette"            the material's colour and nothing else (no light, texture,
+//                                  vertex colour, emission or fog), its alpha blended; drawn
+//                                  after the opaque scene, nearest first, writing depth, so
+//                                  where one part hides another the colour is laid once
+//
+// Lit and unlit shaders take the material's "_Saturation" (see material.h):
+// 1 full colour, 0 grey, applied to the shaded colour before fog.
 //
 // A name that is not found falls back to "Orvane/Flat" with a logged warning
 // (see Shader::FindOrDefault), so content with a typo still draws.
@@ -23,7 +30,7 @@
 
 namespace eng {
 
-enum class ShaderProgram { Lit = 0, Unlit = 1 };
+enum class ShaderProgram { Lit = 0, Unlit = 1, Solid = 2 };
 enum class BlendMode { Opaque = 0, Alpha = 1, Additive = 2 };
 enum class CullMode { Back = 0, Front = 1, Off = 2 };
 
@@ -31,6 +38,7 @@ namespace RenderQueue {
 inline constexpr int Background = 1000;
 inline constexpr int Geometry = 2000;
 inline constexpr int AlphaTest = 2450;
+inline constexpr int LastOpaque = 2500;  // the last queue sorted near first
 inline constexpr int Transparent = 3000;  // and above: sorted back to front
 inline constexpr int Overlay = 4000;
 }  // namespace RenderQueue

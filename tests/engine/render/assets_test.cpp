@@ -1,6 +1,7 @@
 // Meshes, primitives, textures and materials: the CPU side, no GL.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -182,11 +183,30 @@ TEST(MaterialData, DocumentsLoadWithFallbacksForBadParts) {
   EXPECT_EQ(copy->renderQueue(), 3100);
 }
 
+TEST(MaterialData, SaturationReadsWithinZeroToOneAndTravelsInDocuments) {
+  const struct {
+    float stored, read;
+  } cases[] = {{0, 0}, {0.25f, 0.25f}, {1, 1}, {-2, 0}, {3, 1}, {std::nanf(""), 1}};
+  for (const auto& c : cases) {
+    Material m;
+    m.setSaturation(c.stored);
+    EXPECT_EQ(m.saturation(), c.read) << "stored " << c.stored;
+  }
+  LoadContext ctx;
+  auto m = Material::FromJson(Json::parse(R"({"floats": {"_Saturation": 0.5}})"), "Grey", ctx);
+  EXPECT_EQ(m->saturation(), 0.5f);
+  auto copy = Material::FromJson(m->ToJson(), "Copy", ctx);
+  EXPECT_EQ(copy->saturation(), 0.5f);
+  EXPECT_EQ(Material(*m).saturation(), 0.5f);
+  EXPECT_EQ(ctx.problems(), 0);
+}
+
 TEST(MaterialData, MissingPropertiesReadNeutral) {
   Material m;
   EXPECT_EQ(m.color(), Color::white());
   EXPECT_EQ(m.GetColor("_EmissionColor"), Color::black());
   EXPECT_EQ(m.GetFloat("_Anything"), 0.0f);
+  EXPECT_EQ(m.saturation(), 1.0f) << "full colour";
   EXPECT_EQ(m.renderQueue(), RenderQueue::Geometry);
   m.setShader(nullptr);
   EXPECT_EQ(m.shader(), Shader::Default());

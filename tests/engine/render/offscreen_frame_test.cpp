@@ -3,6 +3,8 @@
 // these also check that the renderer draws where the camera says.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "engine/core/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -133,6 +135,92 @@ TEST_F(OffscreenFrame, BackFacesAreCulledAndTransparentDrawsAreSortedFarToNear) 
   Color underneath(bg.r * 0.5f, bg.g * 0.5f, 0.5f + bg.b * 0.5f);
   ExpectColor(At(*px, cam, {0, 1.2f, -1}), Color(0.5f + underneath.r * 0.5f, underneath.g * 0.5f, underneath.b * 0.5f),
               3, "blended in order");
+}
+
+TEST_F(OffscreenFrame, SilhouetteIsItsColourWhateverTheLightTextureEmissionAndFog) {
+  PlainLighting();
+  RenderSettings& rs = RenderSettings::Of(world);
+  rs.fog = true;
+  rs.fogColor = Color(1, 1, 1);
+  rs.fogStartDistance = 0;
+  rs.fogEndDistance = 6;
+  Camera* cam = MakeCamera({0, 2, -4}, {0, 0, 0});
+  auto checker = Texture::Create("Checker", 2, 2, Color32(255, 255, 255));
+  checker->SetPixel32(0, 0, Color32(20, 20, 20));
+  checker->filterMode = FilterMode::Point;
+  const Color flat(0.3f, 0.1f, 0.5f);
+  auto m = Material::Create("Shape", "Orvane/Silhouette", flat);
+  m->setMainTexture(checker);
+  m->SetColor("_EmissionColor", Color(0.5f, 0.5f, 0));
+  CreatePrimitive(PrimitiveType::Cube, m);
+  auto px = Frame(270, 480);
+  ASSERT_TRUE(px->SavePNG(FramePath("render_silhouette.png")));
+  // Faces the sun lights differently, both texels, all half-way into the fog.
+  for (Vector3 p : {Vector3(0.25f, 0.5f, 0.25f), Vector3(-0.25f, 0.5f, -0.25f), Vector3(0.25f, 0.1f, -0.5f),
+                    Vector3(-0.25f, -0.3f, -0.5f)})
+    ExpectColor(At(*px, cam, p), flat, 1, fmt::format("at {} {} {}", p.x, p.y, p.z));
+  ExpectColor(px->GetPixel32(3, 3), kBackground, 1, "around it");
+}
+
+TEST_F(OffscreenFrame, SilhouetteLaysItsAlphaOnceOverTheOpaqueScene) {
+  MakeCamera({0, 0, -5}, {0, 0, 0});
+  Camera* cam = Camera::main();
+  auto half = Material::Create("Shade", "Orvane/Silhouette", Color(1, 0, 0, 0.5f));
+  // Made far first, and before the wall: only the order the renderer draws in
+  // puts the wall underneath and the far cube behind the near one's depth.
+  GameObject* far = CreatePrimitive(PrimitiveType::Cube, half);
+  far->transform()->setPosition({0.8f, 0.3f, 1});
+  GameObject* nearCube = CreatePrimitive(PrimitiveType::Cube, half);
+  nearCube->transform()->setPosition({0, 0, -0.5f});
+  GameObject* wall = CreatePrimitive(PrimitiveType::Quad, Material::Create("Green", "Orvane/Unlit", Color(0, 1, 0)));
+  wall->transform()->localScale = Vector3(20);
+  wall->transform()->setPosition({0, 0, 3});
+  auto px = Frame(200, 200);
+  ASSERT_TRUE(px->SavePNG(FramePath("render_silhouette_alpha.png")));
+  const Color once(0.5f, 0.5f, 0);
+  ExpectColor(At(*px, cam, {0.4f, 0.2f, -1}), once, 3, "where the near cube hides the far one");
+  ExpectColor(At(*px, cam, {1.2f, 0.3f, 0.5f}), once, 3, "the far cube alone");
+  ExpectColor(At(*px, cam, {-2, 1.5f, 3}), Color(0, 1, 0), 2, "the wall");
+}
+
+TEST_F(OffscreenFrame, SaturationGreysTheShadedColourAndNothingElse) {
+  PlainLighting();
+  Light::sun()->color = Color(1, 0.8f, 0.6f);  // a warm light: grey must not keep its tint
+  Camera* cam = MakeCamera({0, 2, -5}, {0, 0, 0});
+  const Color albedo(0.9f, 0.3f, 0.2f);
+  auto colour = Material::Create("Colour", "Orvane/Flat", albedo);
+  auto grey = Material::Create("Grey", "Orvane/Flat", albedo);
+  grey->setSaturation(0);
+  auto half = Material::Create("Half", "Orvane/Unlit", Color(0.2f, 0.4f, 1));
+  half->setSaturation(0.5f);
+  CreatePrimitive(PrimitiveType::Cube, colour)->transform()->setPosition({1, 0, 0});
+  CreatePrimitive(PrimitiveType::Cube, grey)->transform()->setPosition({-1, 0, 0});
+  GameObject* panel = CreatePrimitive(PrimitiveType::Quad, half);
+  panel->transform()->setPosition({0, 1.5f, 1});
+  // Interface geometry drawn after them keeps its colour.
+  Overlays::Of(world).Add(cam, [&](Camera&, OverlayDrawList& d) {
+    Color32 c(255, 128, 0, 255);
+    std::vector<OverlayVertex> corner = {{{0, 0, 0}, c}, {{0, 20, 0}, c}, {{20, 0, 0}, c}};
+    d.AddTriangles(nullptr, corner);
+  });
+  auto px = Frame(240, 240);
+  ASSERT_TRUE(px->SavePNG(FramePath("render_saturation.png")));
+  auto luma = [](Color32 c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
+  for (Vector3 face : {Vector3(0, 0.5f, 0), Vector3(0, 0.1f, -0.5f)}) {
+    const Color32 full = At(*px, cam, face + Vector3(1, 0, 0));
+    const Color32 g = At(*px, cam, face + Vector3(-1, 0, 0));
+    SCOPED_TRACE(fmt::format("face at height {}: colour {}, grey {}", face.y, Rgb(full), Rgb(g)));
+    EXPECT_GT(int(full.r), int(full.g) + 60) << "the full-colour twin is red";
+    EXPECT_NEAR(g.r, g.g, 1);
+    EXPECT_NEAR(g.g, g.b, 1);
+    EXPECT_NEAR(g.r, luma(full), 2) << "as bright as its twin";
+  }
+  const Color32 p = At(*px, cam, {0, 1.5f, 1});
+  const Color32 blue = Color32::From(Color(0.2f, 0.4f, 1));
+  const float y = luma(blue);
+  EXPECT_NEAR(p.r, (blue.r + y) / 2, 2) << Rgb(p);
+  EXPECT_NEAR(p.b, (blue.b + y) / 2, 2) << Rgb(p);
+  ExpectColor(px->GetPixel32(4, 4), Color(1, 128 / 255.0f, 0), 1, "the overlay");
 }
 
 TEST_F(OffscreenFrame, CamerasDrawInDepthOrderWithTheirViewportsAndLayers) {

@@ -118,6 +118,8 @@ TEST_F(BossFrames, TheCutInAnnouncesTheBossInSilhouette) {
   uiCamera->clearFlags = eng::CameraClearFlags::Depth;
   uiCamera->cullingMask = 1 << int(GameSettings::eLayer::UI);
   CameraHolder::instance()->Register("UICamera", uiCamera);
+  // As in the game, the stage's camera leaves the interface layer out.
+  camera->cullingMask = ~(1 << int(GameSettings::eLayer::UI));
   auto& rows = MasterDataManager::instance()->Get<MasterData_StageTable>()->stageTable;
   rows.resize(2, rows.front());
   rows[1].id = 2;
@@ -138,6 +140,25 @@ TEST_F(BossFrames, TheCutInAnnouncesTheBossInSilhouette) {
   ASSERT_NE(cutin->shownModel(), nullptr);
   auto px = frame->Save("boss_cutin.png");
   EXPECT_GT(Drawn(*px, {0, 0, kWidth, kHeight / 2}), kWidth * kHeight / 20) << "the banner and the boss";
+  // Above the banner the boss is one flat colour, the material's: no shading,
+  // no vertex colours, no fog, so no darker or lighter part of the figure.
+  ASSERT_NE(cutin->_cutin_material, nullptr);
+  const eng::Color32 flat = eng::Color32::From(cutin->_cutin_material->color());
+  const eng::test::Region above_banner{0, kHeight * 2 / 5, kWidth, kHeight};
+  const int in_flat = eng::test::Count(*px, above_banner, [&](eng::Color32 c) { return eng::test::Near(c, flat, 3); });
+  const int dark_other = eng::test::Count(*px, above_banner, [&](eng::Color32 c) {
+    return !eng::test::Near(c, flat, 3) && int(c.r) + c.g + c.b < 240;
+  });
+  EXPECT_GT(in_flat, 30000) << "the silhouette, " << eng::test::Rgb(flat);
+  EXPECT_LT(dark_other, in_flat / 50) << "dark pixels of the figure in another colour";
+  // The figure stands in front of the cut-in's own interface: its legs cover
+  // the band, unshaded by the band or the screen's shade.
+  const eng::test::Region band{0, kHeight / 6, kWidth, kHeight * 2 / 5};
+  EXPECT_GT(eng::test::Count(*px, band, [&](eng::Color32 c) { return eng::test::Near(c, flat, 3); }), 4000)
+      << "the legs over the band";
+  const eng::Vector2 chest = frame->PixelOf(*uiCamera, cutin->shownModel()->transform()->position() +
+                                                           eng::Vector3(0, 1.6f, 0));
+  eng::test::ExpectProbes(*px, {{"the boss's chest", int(chest.x), int(chest.y), flat, 3}});
   ASSERT_TRUE(Until([&] { return !Co::IsRun(r); }, 600));
 }
 
