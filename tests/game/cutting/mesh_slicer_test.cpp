@@ -1,6 +1,6 @@
 // The slicer component: requests return at once; answers come on the main
-// thread in the frame's late update, once per request, in the order the cuts
-// finished; pieces stand where the cut object stood, carry its materials and
+// thread in the frame's late update, once per request, those of one frame in
+// the order asked; pieces stand where the cut object stood, carry its materials and
 // the cut material, and can be cut again.
 #include <algorithm>
 #include <chrono>
@@ -69,8 +69,10 @@ TEST_F(MeshSlicerTest, TheFrameThatAsksWaitsForTheCutSoPiecesFlyInThatFrame) {
   EXPECT_EQ(answers[0].frame, asked + 1) << "the next frame's late update; the request was made between frames";
 }
 
-TEST_F(MeshSlicerTest, AnswersComeInTheOrderTheCutsFinished) {
-  // A heavy mesh asked for first finishes after a light one asked for next.
+TEST_F(MeshSlicerTest, AnswersOfOneFrameComeInTheOrderAsked) {
+  // A heavy mesh asked for first finishes after a light one asked for next;
+  // answered in the order the threads happened to finish, two runs of one
+  // seed would make their pieces differently.
   MeshSlicer* slicer = MakeSlicer(20000.0f, 2);
   eng::GameObject* heavy = MakeCuttable("Heavy", {0, 0, 0}, SphereMesh(400, 200));
   eng::GameObject* light = MakeCuttable("Light", {3, 0, 0});
@@ -79,8 +81,8 @@ TEST_F(MeshSlicerTest, AnswersComeInTheOrderTheCutsFinished) {
   slicer->Cut(light->GetComponent<CutTarget>(), {3, 0.1f, 0}, {0, 1, 0}, Record(answers), light);
   Frames(1);
   ASSERT_EQ(answers.size(), 2u);
-  EXPECT_EQ(answers[0].userData.get(), light);
-  EXPECT_EQ(answers[1].userData.get(), heavy);
+  EXPECT_EQ(answers[0].userData.get(), heavy);
+  EXPECT_EQ(answers[1].userData.get(), light);
   EXPECT_TRUE(answers[0].success && answers[1].success);
 }
 
