@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,16 +20,14 @@
 #include "game/cutting/cut_target.h"
 #include "game/stage/particle_emitter.h"
 #include "tests/game/opponents/finish/finish_world.h"
+#include "tests/support/read_file.h"
 
 namespace Orvane::finishtest {
 namespace {
 
 namespace fs = std::filesystem;
 
-eng::Json ReadJson(const fs::path& file) {
-  std::ifstream f(file);
-  return eng::Json::parse(f, nullptr, false);
-}
+using eng::test::ReadJson;
 
 class FinishContent : public FinishWorld {
  protected:
@@ -45,8 +42,7 @@ class FinishContent : public FinishWorld {
   }
   std::set<std::string> Pooled() {
     std::set<std::string> names;
-    const eng::Json doc = ReadJson(fs::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Finish/FinishPools.json");
-    for (const auto& p : doc["pools"]) names.insert(p["prefab"].get<std::string>());
+    for (const GeneratedPool& p : GeneratedFinishPools()) names.insert(p.prefab);
     return names;
   }
   static std::set<int32_t> FirewoodPatterns() {

@@ -14,6 +14,7 @@
 #include "game/cutting/mesh_combine_child_object.h"
 #include "game/frame/routine/co.h"
 #include "game/frame/settings/game_settings.h"
+#include "tests/support/read_file.h"
 
 namespace Orvane::finishtest {
 
@@ -79,6 +80,27 @@ void UseContentAssets() {
 
 bool HasGeneratedContent() {
   return std::filesystem::exists(std::filesystem::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Finish/FinishPools.json");
+}
+
+std::vector<GeneratedPool> GeneratedFinishPools() {
+  const eng::Json doc =
+      eng::test::ReadJson(std::filesystem::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Finish/FinishPools.json");
+  std::vector<GeneratedPool> pools;
+  if (doc.is_discarded()) return pools;
+  for (const auto& p : doc["pools"])
+    pools.push_back({p["prefab"].get<std::string>(), p.value("is_enable_multi_instance", false)});
+  EXPECT_FALSE(pools.empty()) << "the generated finish content lists no pool";
+  return pools;
+}
+
+void PoolGeneratedFinishGames(const std::function<void(eng::GameObject*, bool multi)>& add_pool,
+                              const std::function<bool(const std::string& prefab)>& keep) {
+  for (const GeneratedPool& p : GeneratedFinishPools()) {
+    if (keep && !keep(p.prefab)) continue;
+    eng::GameObject* t = eng::Assets::current().LoadPrefab(p.prefab);
+    ASSERT_NE(t, nullptr) << p.prefab;
+    add_pool(t, p.multi);
+  }
 }
 
 FinishWorld::FinishWorld() { InstallScoreHud(pack); }

@@ -63,6 +63,19 @@ void InstallScoreHud(ResourcePack* pack);
 void UseContentAssets();
 bool HasGeneratedContent();
 
+// A template the generated finish content pools, as its list names it.
+struct GeneratedPool {
+  std::string prefab;
+  bool multi = false;
+};
+// Every pool of the generated finish content's list (a failure when the
+// list cannot be read).
+std::vector<GeneratedPool> GeneratedFinishPools();
+// Loads the templates of those pools that `keep` accepts (all of them
+// without it) and hands each to `add_pool`; a template that does not load fails the test.
+void PoolGeneratedFinishGames(const std::function<void(eng::GameObject*, bool multi)>& add_pool,
+                              const std::function<bool(const std::string& prefab)>& keep = {});
+
 class FinishWorld : public cuttingtest::CuttingWorld {
  protected:
   FinishWorld();

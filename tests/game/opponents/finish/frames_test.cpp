@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -32,13 +31,7 @@ class FinishFrames : public FinishWorld {
     ASSERT_TRUE(frame->ok());
     eng::test::AddSun();
     camera = MakeMainCamera();
-    std::ifstream f(fs::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Finish/FinishPools.json");
-    const eng::Json pools = eng::Json::parse(f, nullptr, false)["pools"];
-    for (const auto& p : pools) {
-      eng::GameObject* t = eng::Assets::current().LoadPrefab(p["prefab"].get<std::string>());
-      ASSERT_NE(t, nullptr);
-      AddPool(t, p["is_enable_multi_instance"].get<bool>());
-    }
+    PoolGeneratedFinishGames([this](eng::GameObject* t, bool multi) { AddPool(t, multi); });
   }
   template <class T>
   T* Rent(const char* name) {

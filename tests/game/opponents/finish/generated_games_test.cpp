@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/assets/assets.h"
 #include "engine/core/input.h"
@@ -22,17 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Long enough for any cut on a loaded machine; the wait ends when the cut does.
+constexpr float kAnswerWithinFrameMs = 5000.0f;
+
 class GeneratedGames : public FinishWorld {
  protected:
   void SetUp() override {
     if (!HasGeneratedContent()) GTEST_SKIP() << "no generated finish-game content";
-    std::ifstream f(fs::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Finish/FinishPools.json");
-    const eng::Json pools = eng::Json::parse(f, nullptr, false)["pools"];
-    for (const auto& p : pools) {
-      eng::GameObject* t = eng::Assets::current().LoadPrefab(p["prefab"].get<std::string>());
-      ASSERT_NE(t, nullptr) << p["prefab"];
-      AddPool(t, p["is_enable_multi_instance"].get<bool>());
-    }
+    PoolGeneratedFinishGames([this](eng::GameObject* t, bool multi) { AddPool(t, multi); });
     PoolTestWeapon();
     camera = MakeMainCamera({0, 1.5f, -4});
   }
@@ -80,6 +76,14 @@ class GeneratedGames : public FinishWorld {
 TEST_F(GeneratedGames, TheFirewoodBladeSplitsEveryLevelOfEveryTableRow) {
   auto* game = Rent<FirewoodSlashGame>("FirewoodSlashGame");
   ASSERT_NE(game, nullptr);
+  // The steering goes for the highest block not yet split, so it must see a
+  // block split in the frame of its stroke: on a loaded machine the cutting
+  // worker answered frames later, the finger stayed on the block already
+  // struck and the blade went down past its neighbour on the same level.
+  // Each frame waits for the cuts it asked for instead, as the cutting
+  // tests' slicers do.
+  ASSERT_NE(game->_cutter.get(), nullptr);
+  game->_cutter->_result_wait_ms = kAnswerWithinFrameMs;
   const auto rows = DesignersFirewoodRows();
   ASSERT_FALSE(rows.empty());
   for (const auto& row : rows) {

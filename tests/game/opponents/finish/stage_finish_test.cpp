@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <algorithm>
-#include <fstream>
 
 #include "engine/assets/assets.h"
 #include "game/frame/routine/co.h"
@@ -27,15 +26,11 @@ class StageFinish : public stagetest::PlayWorld {
     if (!HasGeneratedContent()) GTEST_SKIP() << "no generated finish-game content";
     UseContentAssets();
     InstallScoreHud(pack);
-    std::ifstream f(fs::path(ORVANE_GENERATED_ASSETS) / "Prefabs/Finish/FinishPools.json");
-    const eng::Json pools = eng::Json::parse(f, nullptr, false)["pools"];
-    for (const auto& p : pools) {
-      const std::string name = p["prefab"];
-      if (name != "BambooSlashGame" && name.find("Pattern05_") == std::string::npos) continue;
-      eng::GameObject* t = eng::Assets::current().LoadPrefab(name);
-      ASSERT_NE(t, nullptr) << name;
-      AddPool(t, p["is_enable_multi_instance"].get<bool>());
-    }
+    // The bamboo game and its groups of one pattern are all a play of it needs.
+    PoolGeneratedFinishGames([this](eng::GameObject* t, bool multi) { AddPool(t, multi); },
+                             [](const std::string& name) {
+                               return name == "BambooSlashGame" || name.find("Pattern05_") != std::string::npos;
+                             });
     stageRow().finish_game_type = eFinishGameType::Bamboo;
   }
   static stagetest::StagePlan TwoWaves() {
