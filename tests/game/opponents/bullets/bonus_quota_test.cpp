@@ -8,66 +8,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
-#include "engine/core/fields.h"
-#include "engine/core/prefab.h"
-#include "game/content/master/master_data_manager.h"
-#include "game/content/master/world_bullet_table.h"
 #include "game/frame/routine/co.h"
-#include "game/stage/camera_shaker.h"
 #include "game/stage/cleaner.h"
-#include "game/stage/main_camera_controller.h"
-#include "game/stage/play_data.h"
 #include "game/stage/stage.h"
 #include "tests/game/opponents/bullets/bullets_world.h"
+#include "tests/game/opponents/bullets/real_guns_world.h"
 #include "tests/game/stage/stage_builder.h"
 
 namespace Orvane::bullettest {
 namespace {
 
-namespace fs = std::filesystem;
 
 // Bullet ids of the world bullet table: a plain bullet, a row of three, a
 // bullet behind a shield (never the key, but its cut counts for the wave).
 constexpr int32_t kPlainId = 1, kRowId = 3, kShieldedId = 8;
 
-class PassingBullets : public cuttingtest::CuttingWorld {
+class PassingBullets : public RealGunsWorld {
  protected:
-  void SetUp() override {
-    if (!fs::exists(fs::path(ORVANE_GENERATED_ASSETS) / "AssetBundles/InApp/Part/Bullet/Kind/Bullet001.prefab.json"))
-      GTEST_SKIP() << "the generated content was not built";
-    eng::GameObject* rigObject = eng::GameObject::Create("CameraRig");
-    eng::GameObject* neck = eng::GameObject::Create("Neck");
-    neck->transform()->SetParent(rigObject->transform(), false);
-    eng::GameObject* cam = eng::GameObject::Create("MainCamera");
-    cam->setTag("MainCamera");
-    cam->transform()->SetParent(neck->transform(), false);
-    cam->AddComponent<eng::Camera>()->fieldOfView = 60;
-    auto* shaker = cam->AddComponent<CameraShaker>();
-    auto* rig = rigObject->AddComponent<MainCameraController>();
-    rig->_neck = neck->transform();
-    rig->_shaker = shaker;
-    Cleaner::instance()->SetUp(rig);
-    PoolContent({"EffectSlash00", "EffectSlash01", "EffectSlash02", "EffectSlash03", "EffectSlash04"});
-    PoolContent({"EffectMiss00", "SlashSword"}, false);
-    PoolContent({"EffectExplosion00"});
-    PoolTestWeapon();
-    PlayerTemplate("Orvane.Player", "Orvane.Slasher");
-
-    auto table = std::make_unique<MasterData_WorldBulletTable>();
-    std::ifstream f(fs::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Parameter/world_bullet_table.json");
-    eng::LoadContext ctx("world_bullet_table");
-    eng::FromJson(*table, eng::Json::parse(f), ctx);
-    MasterDataManager::instance()->Set(std::move(table));
-    BulletResourcesHolder::instance()->ResisterWorldBullet(eWorldId::City);
-  }
-
   // One gun a wave at (`gun_x`, 1.1) ahead of its trigger, firing `ids[w]`
   // back along the path; each wave asks for every bullet it fires.
   Stage* Build(const std::vector<int32_t>& ids, float gun_x) {
     stagetest::StagePlan plan;
+    std::vector<std::vector<Shot>> shots;
     float z = 2.0f;
     for (int32_t id : ids) {
       stagetest::WavePlan w;
@@ -75,28 +38,12 @@ class PassingBullets : public cuttingtest::CuttingWorld {
       w.maxDefeat = id == kRowId ? 3 : 1;
       w.guns.push_back(stagetest::GunPlan{{gun_x, 1.1f, z + 18.0f}, 0.0f, 3.0f, 1});
       plan.waves.push_back(w);
+      shots.push_back({{id}});
       z += 17.0f;
     }
     plan.path = {{0, {0, 0, z + 6.0f}, (z + 6.0f) / 4.5f}};
     plan.goalZ = z + 6.0f;
-    eng::Json doc = stagetest::StageDocument(plan);
-    for (size_t w = 0; w < ids.size(); ++w) {
-      eng::Json& wave = doc["children"][2]["children"][w];
-      for (auto& ref : wave["components"][0]["_wave_info"]["guns"]) ref["component"] = "Orvane.Gun";
-      wave["children"][1]["components"] =
-          eng::Json::array({{{"$type", "Orvane.Gun"}, {"_bullet_id", ids[w]}, {"_speed", 3.0f}}});
-    }
-    eng::GameObject* g = eng::Instantiate(TemplateFromJson("PassingBullets", doc));
-    g->SetActive(true);
-    stage = g->GetComponent<Stage>();
-    if (stage) stage->SetUp();
-    return stage;
-  }
-
-  Routine StartRun() {
-    StageObjectBase::WholeSlowScale = 1.0f;
-    co_yield stage->StartGame();
-    co_yield stage->Run(PlayData::System().stage == 0);
+    return BuildStage("PassingBullets", plan, shots);
   }
 
   // Plays without a stroke; true when the run ended.
@@ -113,8 +60,6 @@ class PassingBullets : public cuttingtest::CuttingWorld {
     return n;
   }
 
-  Stage* stage = nullptr;
-  Routine run;
 };
 
 TEST_F(PassingBullets, BulletsThatGoByWideAreMissedAndTheWaveStillEnds) {

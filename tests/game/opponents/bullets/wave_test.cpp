@@ -4,83 +4,45 @@
 // bullets hit.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
-#include "engine/core/prefab.h"
-#include "game/content/master/master_data_manager.h"
-#include "game/content/master/world_bullet_table.h"
 #include "game/frame/routine/co.h"
-#include "game/stage/main_camera_controller.h"
-#include "game/stage/play_data.h"
 #include "game/stage/stage.h"
 #include "game/opponents/bullets/bullet_resources_holder.h"
 #include "game/opponents/bullets/gun.h"
-#include "tests/game/cutting/cutting_world.h"
+#include "tests/game/opponents/bullets/real_guns_world.h"
 #include "tests/game/stage/stage_builder.h"
 
 namespace Orvane::bullettest {
 namespace {
 
-namespace fs = std::filesystem;
 using stagetest::GunPlan;
 using stagetest::StagePlan;
 
-class Waves : public cuttingtest::CuttingWorld {
+class Waves : public RealGunsWorld {
  protected:
-  void SetUp() override {
-    if (!fs::exists(fs::path(ORVANE_GENERATED_ASSETS) / "AssetBundles/InApp/Part/Bullet/Kind/Bullet001.prefab.json"))
-      GTEST_SKIP() << "the generated content was not built";
-    const stagetest::CameraRig made = stagetest::MakeCameraRig();
-    camera = made.camera;
-    rig = made.rig;
-    PoolContent({"EffectSlash00", "EffectSlash01", "EffectSlash02", "EffectSlash03", "EffectSlash04"});
-    PoolContent({"EffectMiss00", "SlashSword"}, false);
-    PoolContent({"EffectExplosion00"});
-    PoolTestWeapon();
-    PlayerTemplate("Orvane.Player", "Orvane.Slasher");
-
-    MasterDataManager::instance()->Set(stagetest::DesignersTable<MasterData_WorldBulletTable>("world_bullet_table"));
-    BulletResourcesHolder::instance()->ResisterWorldBullet(eWorldId::City);
-  }
-
-  // A stage document whose guns are real guns firing `ids`, wave by wave.
+  // A stage whose guns are real guns firing `ids`, wave by wave, a quarter
+  // of a second apart.
   Stage* Build(const std::vector<std::vector<int32_t>>& ids) {
     StagePlan plan;
+    std::vector<std::vector<Shot>> shots;
     float z = 2.0f;
     for (const auto& wave : ids) {
       stagetest::WavePlan w;
       w.triggerZ = z;
       w.maxDefeat = 0;
+      shots.emplace_back();
       for (size_t g = 0; g < wave.size(); ++g) {
         w.guns.push_back(GunPlan{{-0.8f + 1.6f * float(g), 1.2f, z + 18.0f}, 0.25f * float(g), 3.0f, 1});
         w.maxDefeat += wave[g] == 3 ? 3 : 1;
+        shots.back().push_back({wave[g], 0.25f * float(g)});
       }
       plan.waves.push_back(w);
       z += 16.0f;
     }
     plan.path = {{0, {0, 0, z + 6.0f}, (z + 6.0f) / 4.5f}};
     plan.goalZ = z + 6.0f;
-    eng::Json doc = stagetest::StageDocument(plan);
-    for (size_t w = 0; w < ids.size(); ++w) {
-      eng::Json& wave = doc["children"][2]["children"][w];
-      for (auto& ref : wave["components"][0]["_wave_info"]["guns"]) ref["component"] = "Orvane.Gun";
-      for (size_t g = 0; g < ids[w].size(); ++g)
-        wave["children"][g + 1]["components"] = eng::Json::array(
-            {{{"$type", "Orvane.Gun"}, {"_bullet_id", ids[w][g]}, {"_speed", 3.0f}, {"_shoot_delay", 0.25f * float(g)}}});
-    }
-    eng::GameObject* g = eng::Instantiate(TemplateFromJson("BulletWaves", doc));
-    g->SetActive(true);
-    stage = g->GetComponent<Stage>();
-    EXPECT_NE(stage, nullptr);
-    if (stage) stage->SetUp();
-    return stage;
-  }
-
-  Routine StartRun() {
-    StageObjectBase::WholeSlowScale = 1.0f;
-    co_yield stage->StartGame();
-    co_yield stage->Run(PlayData::System().stage == 0);
+    return BuildStage("BulletWaves", plan, shots);
   }
 
   // The nearest bullet that a stroke can cut.
@@ -138,10 +100,6 @@ class Waves : public cuttingtest::CuttingWorld {
     return out;
   }
 
-  eng::Camera* camera = nullptr;
-  MainCameraController* rig = nullptr;
-  Stage* stage = nullptr;
-  Routine run;
   int strokes = 0;
   std::set<uint64_t> fired;
 };
