@@ -4,7 +4,6 @@
 // from the atlas and the message table.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -18,33 +17,16 @@
 #include "game/progression/ui_atlas.h"
 #include "game/skins/skin_base.h"
 #include "tests/game/gallery/gallery_test_util.h"
+#include "tests/game/progression/document_search.h"
+#include "tests/support/read_file.h"
 
 namespace Orvane::gallerytest {
 namespace {
 
 namespace fs = std::filesystem;
-
-eng::Json ReadJson(const fs::path& path) {
-  std::ifstream f(path);
-  return eng::Json::parse(f, nullptr, false);
-}
-
-void Collect(const eng::Json& j, const std::string& key, const std::function<void(const eng::Json&)>& out) {
-  if (j.is_object()) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (it.key() == key) out(it.value());
-      Collect(it.value(), key, out);
-    }
-  } else if (j.is_array()) {
-    for (const auto& v : j) Collect(v, key, out);
-  }
-}
-
-std::set<std::string> TweenGroups(const eng::GameObject* root) {
-  std::set<std::string> groups;
-  for (const Tween* t : root->GetComponentsInChildren<Tween>(true)) groups.insert(t->groupName());
-  return groups;
-}
+using eng::test::ReadJson;
+using menutest::Collect;
+using menutest::TweenGroups;
 
 class GalleryContentTest : public GalleryTest {
  protected:

@@ -29,12 +29,16 @@
 #include "game/screens/menu_world_reward.h"
 #include "game/screens/menu_world_select.h"
 #include "game/ui/tween/tween.h"
+#include "tests/game/progression/document_search.h"
 #include "tests/game/screens/screens_test_util.h"
+#include "tests/support/read_file.h"
 
 namespace Orvane::screentest {
 namespace {
 
 namespace fs = std::filesystem;
+using menutest::Collect;
+using menutest::TweenGroups;
 
 const fs::path kFolder = fs::path(ORVANE_SOURCE_DIR) / "assets/AssetBundles/InApp/Part/Screens";
 
@@ -42,28 +46,7 @@ const char* const kDocuments[] = {"Canvas_Title",  "Canvas_InGame",  "Canvas_Res
                                   "Canvas_WorldReward", "Canvas_WorldResult", "Item_HPGauge", "Item_DamageUI",
                                   "Item_FilterUI", "Item_Tutorial", "Content_ResultListItem"};
 
-eng::Json Read(const std::string& name) {
-  std::ifstream f(kFolder / (name + ".prefab.json"));
-  return eng::Json::parse(f, nullptr, false);
-}
-
-// Every value of `key` anywhere in the document.
-void Collect(const eng::Json& j, const std::string& key, const std::function<void(const eng::Json&)>& out) {
-  if (j.is_object()) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (it.key() == key) out(it.value());
-      Collect(it.value(), key, out);
-    }
-  } else if (j.is_array()) {
-    for (const auto& v : j) Collect(v, key, out);
-  }
-}
-
-std::set<std::string> TweenGroups(const eng::GameObject* root) {
-  std::set<std::string> groups;
-  for (const Tween* t : root->GetComponentsInChildren<Tween>(true)) groups.insert(t->groupName());
-  return groups;
-}
+eng::Json Read(const std::string& name) { return eng::test::ReadJson(kFolder / (name + ".prefab.json")); }
 
 using ContentTest = ScreensTest;
 
