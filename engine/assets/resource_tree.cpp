@@ -1,11 +1,10 @@
 #include "engine/assets/resource_tree.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/assets/asset_path.h"
+#include "engine/core/file_text.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -17,16 +16,6 @@ const char* TypeName(const AssetTypeInfo* t) { return t ? t->name.c_str() : "ass
 size_t EndingFor(std::string_view fileName, const AssetTypeInfo* type) {
   if (!type) type = AssetTypes::ForFile(fileName);
   return type ? AssetTypes::MatchLength(*type, fileName) : 0;
-}
-
-bool ReadFile(const std::filesystem::path& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) return false;
-  out = std::move(s).str();
-  return true;
 }
 }  // namespace
 
@@ -125,7 +114,7 @@ std::shared_ptr<Asset> ResourceTree::LoadFile(const std::string& file, const Ass
   if (auto it = kept_.find(key); it != kept_.end()) return it->second;
   AssetSource src;
   src.label = PathOf(file).string();
-  if (!ReadFile(PathOf(file), src.bytes)) {
+  if (!ReadWholeFile(PathOf(file), src.bytes)) {
     Log::Warning("resources: cannot read {}", src.label);
     return nullptr;
   }

@@ -1,9 +1,9 @@
 #include "engine/core/prefab.h"
 
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "engine/core/file_text.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -377,9 +377,15 @@ GameObject* Prefab::Load(const Json& doc, const std::string& source, const Prefa
 }
 
 namespace {
-// The document of a file, or nothing (with the reason in the log).
-std::optional<Json> ReadDocument(std::istream& in, const std::string& label) {
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+// The document of a file, or nothing (with the reason in the log); `missing`
+// is whether the file could not be read at all.
+std::optional<Json> ReadDocument(const std::filesystem::path& file, bool* missing = nullptr) {
+  const std::string label = file.string();
+  std::string text;
+  if (!ReadWholeFile(file, text)) {
+    if (missing) *missing = true;
+    return std::nullopt;
+  }
   if (JsonNestingDepth(text) > kMaxJsonDepth) {
     Log::Warning("{}: nested deeper than {} levels; not read", label, kMaxJsonDepth);
     return std::nullopt;
@@ -394,12 +400,9 @@ std::optional<Json> ReadDocument(std::istream& in, const std::string& label) {
 }  // namespace
 
 GameObject* Prefab::LoadFile(const std::filesystem::path& file, const PrefabLoadOptions& options) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Warning("{}: cannot open prefab", file.string());
-    return nullptr;
-  }
-  auto doc = ReadDocument(in, file.string());
+  bool missing = false;
+  auto doc = ReadDocument(file, &missing);
+  if (missing) Log::Warning("{}: cannot open prefab", file.string());
   return doc ? Load(*doc, file.string(), options) : nullptr;
 }
 
@@ -410,9 +413,7 @@ PrefabLibrary& PrefabLibrary::current() { return World::current().service<Prefab
 void PrefabLibrary::SetDirectory(std::filesystem::path dir) {
   source_ = [dir](const std::string& name) -> std::optional<std::pair<Json, std::string>> {
     std::filesystem::path file = dir / (name + ".prefab.json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    auto doc = ReadDocument(in, file.string());
+    auto doc = ReadDocument(file);
     if (!doc) return std::nullopt;
     return std::make_pair(std::move(*doc), file.string());
   };
