@@ -98,6 +98,7 @@ void GallerySkin::UpdateSkinModel(bool play_effect) {
     if (anim) anim->Play(int32_t(PlayerSkinAnimation::eState::Idle01));
   } else {
     model->ValidateMaterial(SkinBase::eMaterialType::Gray);
+    _ShowOwnColours(false);
     if (anim) anim->Play(int32_t(PlayerSkinAnimation::eState::Pose00));
   }
 }
@@ -105,12 +106,24 @@ void GallerySkin::UpdateSkinModel(bool play_effect) {
 void GallerySkin::ChangeGold(bool playe_effect) {
   _is_gold = true;
   if (SkinBase* model = _skin.get()) model->ValidateMaterial(SkinBase::eMaterialType::Gold);
+  _ShowOwnColours(true);
   if (playe_effect) Co::Run(PlayBrigthEffect());
 }
 
 void GallerySkin::ChangeRegular() {
   _is_gold = false;
   if (SkinBase* model = _skin.get()) model->ValidateMaterial(SkinBase::eMaterialType::Default);
+  _ShowOwnColours(true);
+}
+
+void GallerySkin::_ShowOwnColours(bool in_colour) {
+  SkinBase* model = _skin.get();
+  if (!model) return;
+  // Without its colours the skin's grey tint would leave it a dark shape
+  // under the hall's lights; a lighter one keeps it a grey figure.
+  if (!in_colour) model->_SetMaterialColor(kLockedTint, model->_default_materials);
+  for (const auto& m : model->_default_materials)
+    if (m) m->setSaturation(in_colour ? 1.0f : 0.0f);
 }
 
 void GallerySkin::UpdateCollider(bool is_top) {

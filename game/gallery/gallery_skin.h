@@ -5,7 +5,8 @@
 // for the whole run; pages move it between chests and the park.
 //
 // Looks: owned skins show their own or their gold look and idle; skins still
-// to be won stand grey in a pose.
+// to be won stand grey in a pose: the skin's grey look, and its own materials
+// drawn without colour, so a bright costume does not read as owned.
 #include <cstdint>
 
 #include "engine/core/component.h"
@@ -22,6 +23,8 @@ class GallerySkin : public eng::Component {
   ENG_COMPONENT(GallerySkin, eng::Component)
  public:
   static constexpr const char* kPoolName = "GallerySkin";
+  // How much a skin still to be won is darkened once greyed.
+  static constexpr eng::Color kLockedTint{0.55f, 0.55f, 0.55f, 1.0f};
 
   eng::Ref<Pedestal> _pedestal;
   eng::Ref<eng::Transform> _weapon_root;
@@ -71,6 +74,10 @@ class GallerySkin : public eng::Component {
   bool ReceivesUpdates() const override { return false; }
 
  private:
+  // The model's own materials drawn grey or in full colour (the gold look
+  // has materials of its own and is never greyed).
+  void _ShowOwnColours(bool in_colour);
+
   eng::Ref<eng::Transform> _camera_point;
   eng::Ref<SkinBase> _skin;
   eSkinType _type = eSkinType::Character;
