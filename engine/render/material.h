@@ -1,9 +1,9 @@
 #pragma once
 // Materials: a shader and its named properties. The renderer reads "_Color"
-// (main colour, also `color()`), "_EmissionColor" (added after lighting) and
+// (main colour, also `color()`), "_EmissionColor" (added after lighting),
 // "_MainTex" (also `mainTexture`, with its scale and offset) and "_Saturation"
 // (also `saturation()`: 1, the default, full colour; 0 grey, each pixel its
-// own brightness; in between, part way), other properties are kept for game
+// own brightness; in between, part way); other properties are kept for game
 // code and effects that read them back.
 //
 // Material documents (the asset layer reads them by name):
