@@ -1,5 +1,7 @@
 #include "tests/game/opponents/bullets/bullets_world.h"
 
+#include <filesystem>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -77,6 +79,11 @@ void BulletsWorld::SetDifficulties(const std::vector<GameSettings::Difficulty>& 
   GameSettings s = GameConstant::settings();
   s.difficulties = table;
   GameConstant::SetSettings(s);
+}
+
+bool HasGeneratedBullets() {
+  return std::filesystem::exists(std::filesystem::path(ORVANE_GENERATED_ASSETS) /
+                                 "AssetBundles/InApp/Part/Bullet/Kind/Bullet001.prefab.json");
 }
 
 std::vector<BulletBase*> LiveBullets() {

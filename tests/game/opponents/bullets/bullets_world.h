@@ -49,5 +49,7 @@ class BulletsWorld : public cuttingtest::SlasherWorld {
 
 // Live bullets of a kind (not templates).
 std::vector<BulletBase*> LiveBullets();
+// The build made the world's bullet content (the tests that use it skip without).
+bool HasGeneratedBullets();
 
 }  // namespace Orvane::bullettest

@@ -26,8 +26,7 @@ constexpr int kWidth = 540, kHeight = 960;
 class BulletFrames : public BulletsWorld {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(ORVANE_GENERATED_ASSETS) / "AssetBundles/InApp/Part/Bullet/Kind/Bullet001.prefab.json"))
-      GTEST_SKIP() << "the generated content was not built";
+    if (!HasGeneratedBullets()) GTEST_SKIP() << "the generated content was not built";
     ORVANE_REQUIRE_GL();
     frame.emplace(world, "bullets", kWidth, kHeight);
     ASSERT_TRUE(frame->ok());

@@ -1,21 +1,18 @@
 #include "tests/game/opponents/bullets/real_guns_world.h"
 
-#include <filesystem>
-
 #include "engine/core/prefab.h"
 #include "game/content/master/master_data_manager.h"
 #include "game/content/master/world_bullet_table.h"
 #include "game/opponents/bullets/bullet_resources_holder.h"
 #include "game/stage/play_data.h"
 #include "game/stage/stage_object_base.h"
+#include "tests/game/opponents/bullets/bullets_world.h"
 #include "tests/game/stage/stage_test_util.h"
 
 namespace Orvane::bullettest {
 
 void RealGunsWorld::SetUp() {
-  namespace fs = std::filesystem;
-  if (!fs::exists(fs::path(ORVANE_GENERATED_ASSETS) / "AssetBundles/InApp/Part/Bullet/Kind/Bullet001.prefab.json"))
-    GTEST_SKIP() << "the generated content was not built";
+  if (!HasGeneratedBullets()) GTEST_SKIP() << "the generated content was not built";
   const stagetest::CameraRig made = stagetest::MakeCameraRig();
   camera = made.camera;
   rig = made.rig;

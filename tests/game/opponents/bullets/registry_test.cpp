@@ -27,8 +27,7 @@ namespace fs = std::filesystem;
 class Registry : public BulletsWorld {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(ORVANE_GENERATED_ASSETS) / "AssetBundles/InApp/Part/Bullet/Kind/Bullet001.prefab.json"))
-      GTEST_SKIP() << "the generated content was not built";
+    if (!HasGeneratedBullets()) GTEST_SKIP() << "the generated content was not built";
   }
   static void SetTable(std::vector<std::vector<int32_t>> rows) {
     auto table = std::make_unique<MasterData_WorldBulletTable>();
