@@ -13,6 +13,7 @@
 #include "game/stage/stage.h"
 #include "game/stage/stage_wave.h"
 #include "game/opponents/boss/stage_boss.h"
+#include "tools/stagegen/aim.h"
 #include "tools/stagegen/bosses.h"
 #include "tools/stagegen/bullets.h"
 #include "tools/stagegen/props.h"
@@ -32,6 +33,7 @@ std::vector<StageRow> ReadStageRows(const std::filesystem::path& table) {
       row.stageType = r.value("stage_type", 0);
       row.world = std::max(0, r.value("environment_skin_id", 16) - 16);
       row.finishGame = r.value("finish_game_type", -1);
+      row.difficulty = r.value("difficultylevel", 0);
       if (seen.insert(row.prefabId).second) rows.push_back(row);
     }
   if (rows.empty()) {
@@ -105,6 +107,28 @@ struct Segment {
   float gravity;
 };
 
+// Turns the figure to face where its shot meets the runner and points the
+// gun there from the muzzle. Bullets fly along the gun's forward axis and a
+// shuriken along the figure's, so both are turned; a figure off to the side
+// that fired straight down the path would never threaten the runner.
+void AimAtRunner(eng::GameObject* enemy, eng::GameObject* point, const Orvane::Gun& gun, const RunTimeline& run,
+                 float trigger, int difficulty) {
+  const bool group = CutsOfId(gun._bullet_id) > 1;
+  // A formation always flies at the easiest level's speed.
+  const float speed = ShotSpeed(gun._speed, group ? 0 : difficulty);
+  const float shotAt = run.TimeAtZ(trigger) + std::max(0.0f, gun._shoot_delay);
+  const Vector3 at = enemy->transform()->position();
+  Vector3 target{};
+  // The muzzle moves as the figure turns: settle the two together.
+  for (int i = 0; i < 4; ++i) {
+    target = MeetingPoint(run, point->transform()->position(), speed, shotAt);
+    const Vector3 flat{target.x - at.x, 0, target.z - at.z};
+    if (flat.x * flat.x + flat.z * flat.z > 1e-6f) enemy->transform()->setRotation(eng::Quat::LookRotation(flat));
+  }
+  const Vector3 d = target - point->transform()->position();
+  if (d.x * d.x + d.y * d.y + d.z * d.z > 1e-6f) point->transform()->setRotation(eng::Quat::LookRotation(d));
+}
+
 }  // namespace
 
 eng::Json StageLayout(Library& lib, const StageRow& row) {
@@ -136,6 +160,10 @@ eng::Json StageLayout(Library& lib, const StageRow& row) {
     }
   }
   const float goalZ = z;
+  std::vector<RunSegment> run;
+  for (const Segment& s : path)
+    run.push_back({s.type == Orvane::PlayableMovement::eMoveType::Parabola, s.to, s.duration, s.gravity});
+  const RunTimeline timeline({0, 0, 0}, std::move(run));
 
   eng::GameObject* root = Root(fmt::format("Stage{:02}", row.prefabId));
   eng::GameObject* start = Child(root, "Start");
@@ -176,11 +204,12 @@ eng::Json StageLayout(Library& lib, const StageRow& row) {
       Part(model, "Mesh", lib.FindMesh(EnemyMesh(lib, look, r.Int(0, 2))), material, {0, 0, 0}, Vector3(1.0f),
            {0, 180, 0});
       stage->_slashables.emplace_back(ArmEnemy(lib, enemy));
-      // Where the wave's gun fires from: the muzzle, aimed back along the
-      // path at the runner's chest.
+      // Where the wave's gun fires from: the muzzle.
       eng::GameObject* point = Child(enemy, "GunPoint", {-0.25f, 1.1f, 0.85f});
       const int id = ChooseBulletId(row.prefabId, row.stageType, w, e);
-      wave->_wave_info.guns.emplace_back(AddGun(point, enemy, id, 0.35f * float(e), 3.0f));
+      Orvane::Gun* gun = AddGun(point, enemy, id, 0.35f * float(e), 3.0f);
+      AimAtRunner(enemy, point, *gun, timeline, trigger, row.difficulty);
+      wave->_wave_info.guns.emplace_back(gun);
       bullets += CutsOfId(id);
     }
     wave->_max_defeat_num = bullets;

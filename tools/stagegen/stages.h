@@ -15,6 +15,7 @@ struct StageRow {
   int stageType = 0;  // eStageType
   int world = 0;
   int finishGame = 0;
+  int difficulty = 0;  // the row's difficulty level: how fast its bullets fly
 };
 
 // The stage table's rows (one per layout to make), or 30 plain rows when
