@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "engine/assets/assets.h"
@@ -21,6 +20,7 @@
 #include "game/stage/stage.h"
 #include "game/stage/stage_atmosphere.h"
 #include "tests/game/stage/stage_test_util.h"
+#include "tests/support/read_file.h"
 
 namespace Orvane::stagetest {
 namespace {
@@ -29,11 +29,6 @@ namespace fs = std::filesystem;
 
 const fs::path kGenerated = ORVANE_GENERATED_ASSETS;
 const fs::path kSource = fs::path(ORVANE_SOURCE_DIR) / "assets";
-
-eng::Json ReadJson(const fs::path& file) {
-  std::ifstream f(file);
-  return eng::Json::parse(f, nullptr, false);
-}
 
 class Content : public StageWorld {
  protected:
@@ -54,16 +49,16 @@ class Content : public StageWorld {
   }
   std::set<int> ResourceIds(int type) {
     std::set<int> ids;
-    const eng::Json table = ReadJson(kSource / "AssetBundles/InApp/Parameter/skin.json");
+    const eng::Json table = eng::test::ReadJson(kSource / "AssetBundles/InApp/Parameter/skin.json");
     for (const auto& r : table["skin"])
       if (r["type"] == type) ids.insert(r["resource_id"].get<int>());
     return ids;
   }
-  eng::Json StageRows() { return ReadJson(kSource / "AssetBundles/InApp/Parameter/stage_table.json")["stageTable"]; }
+  eng::Json StageRows() { return eng::test::ReadJson(kSource / "AssetBundles/InApp/Parameter/stage_table.json")["stageTable"]; }
 };
 
 TEST_F(Content, EveryPooledTemplateLoadsWithoutAProblem) {
-  const eng::Json pools = ReadJson(kGenerated / "Prefabs/Stage/StagePools.json")["pools"];
+  const eng::Json pools = eng::test::ReadJson(kGenerated / "Prefabs/Stage/StagePools.json")["pools"];
   ASSERT_GT(pools.size(), 90u);
   for (const auto& p : pools) {
     const std::string name = p["prefab"];
@@ -171,7 +166,7 @@ TEST_F(Content, ALayoutForEveryStageWithWavesPathGoalAndLocator) {
 TEST_F(Content, TheRealCharacterRunsAGeneratedStage) {
   // The pools of the generated list, as the resource scene holds them.
   pack->_resource_table.clear();
-  const eng::Json list = ReadJson(kGenerated / "Prefabs/Stage/StagePools.json");
+  const eng::Json list = eng::test::ReadJson(kGenerated / "Prefabs/Stage/StagePools.json");
   for (const auto& p : list["pools"]) {
     ResourcePack::ObjectPool pool;
     pool.prefab = Load(p["prefab"]);

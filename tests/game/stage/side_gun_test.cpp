@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -27,6 +26,7 @@
 #include "game/stage/stage.h"
 #include "game/stage/stage_wave.h"
 #include "tests/game/stage/stage_test_util.h"
+#include "tests/support/read_file.h"
 
 namespace Orvane::stagetest {
 namespace {
@@ -35,11 +35,6 @@ namespace fs = std::filesystem;
 
 const fs::path kSideGunContent = ORVANE_GENERATED_ASSETS;
 const fs::path kSideGunSource = fs::path(ORVANE_SOURCE_DIR) / "assets";
-
-eng::Json ReadSideGunJson(const fs::path& file) {
-  std::ifstream f(file);
-  return eng::Json::parse(f, nullptr, false);
-}
 
 // Where a figure beside the path stands with the gun it holds.
 struct SideGun {
@@ -58,12 +53,12 @@ class SideGuns : public StageWorld {
     s.extraResourceRoots = {kSideGunContent};
     eng::Assets::current().Configure(s);
     // The designers' bullet speeds: the aim allows for them.
-    const eng::Json constant = ReadSideGunJson(kSideGunSource / "Prefabs/Startup/GameConstant.prefab.json");
+    const eng::Json constant = eng::test::ReadJson(kSideGunSource / "Prefabs/Startup/GameConstant.prefab.json");
     GameSettings settings = GameConstant::settings();
     for (const auto& d : constant["components"][0]["_parameter"]["difficulties"])
       settings.difficulties.push_back({d["bulletSpeedMultiplier"].get<float>(), d["bulletSpeedBias"].get<float>()});
     GameConstant::SetSettings(settings);
-    stageTable = ReadSideGunJson(kSideGunSource / "AssetBundles/InApp/Parameter/stage_table.json");
+    stageTable = eng::test::ReadJson(kSideGunSource / "AssetBundles/InApp/Parameter/stage_table.json");
   }
   void TearDown() override {
     GameConstant::ResetSettings();
@@ -95,7 +90,7 @@ class SideGuns : public StageWorld {
   // the hit points the runner has when the shot has gone by.
   void PlayAlone(const SideGun& side, int* hp_before, int* hp_after) {
     pack->_resource_table.clear();
-    const eng::Json list = ReadSideGunJson(kSideGunContent / "Prefabs/Stage/StagePools.json");
+    const eng::Json list = eng::test::ReadJson(kSideGunContent / "Prefabs/Stage/StagePools.json");
     for (const auto& p : list["pools"]) {
       ResourcePack::ObjectPool pool;
       pool.prefab = eng::Assets::current().LoadPrefab(p["prefab"].get<std::string>());
