@@ -3,7 +3,7 @@
 # packages into ORVANE_WEB_DEPS; emscripten itself supplies OpenAL (over
 # WebAudio), EGL and GLES 3 (over WebGL 2), whose .pc stand-ins are in
 # cmake/web/pkgconfig. mbedTLS takes OpenSSL's place behind the save cipher.
-set(ORVANE_WEB_DEPS "$ENV{HOME}/.cache/orvane-web/prefix" CACHE PATH
+set(ORVANE_WEB_DEPS "$ENV{HOME}/.cache/orvane-web/prefix-wasm-eh" CACHE PATH
     "Prefix of the libraries scripts/build-web-deps made for the browser build")
 if(NOT EXISTS "${ORVANE_WEB_DEPS}/lib/libSDL2.a")
   message(FATAL_ERROR "No web libraries in ${ORVANE_WEB_DEPS}: run scripts/build-web-deps (or set ORVANE_WEB_DEPS)")
@@ -14,11 +14,16 @@ set(ENV{PKG_CONFIG_PATH} "${ORVANE_WEB_DEPS}/lib/pkgconfig:${CMAKE_CURRENT_LIST_
 set(ENV{PKG_CONFIG_LIBDIR} "${ORVANE_WEB_DEPS}/lib/pkgconfig")
 
 # Every object of a program with threads must be built for shared memory; the
-# game throws and catches its own errors.
-add_compile_options(-pthread -fexceptions)
-add_link_options(-pthread -fexceptions)
-# What emscripten's standard library leaves out of C++20 (web/compat).
+# game throws and catches its own errors, with WebAssembly's own exception
+# instructions (emulated in JavaScript they made every call that may throw a
+# trip out of the module and back: seconds of the start-up). The libraries
+# are built the same way (scripts/build-web-deps).
+add_compile_options(-pthread -fwasm-exceptions)
+add_link_options(-pthread -fwasm-exceptions)
+# What emscripten's standard library leaves out of C++20, and the catch
+# clauses' hand-over to the threaded unwinder (web/compat).
 string(APPEND CMAKE_CXX_FLAGS " -include ${PROJECT_SOURCE_DIR}/web/compat/std_compat.h")
+string(APPEND CMAKE_CXX_FLAGS " -include ${PROJECT_SOURCE_DIR}/web/compat/wasm_eh_context.h")
 # Its library has only the experimental coroutine header, which its compiler
 # warns about on every routine; and two clang-only warnings flag what the
 # code means: branch-free '&' of comparisons in the slicer's hot loops, and a

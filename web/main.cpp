@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/startup/game_setup.h"
+#include "web/error_check.h"
 #include "web/web_probe.h"
 
 namespace {
@@ -54,6 +55,13 @@ extern "C" {
 // The probe's JSON text (see web/web_probe.h); valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* orvane_probe() {
   g_probe = g_world ? Orvane::web::ProbeJson(*g_world) : std::string("{}");
+  return g_probe.c_str();
+}
+
+// Errors thrown and caught on this thread and another (see web/error_check.h);
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* orvane_error_check() {
+  g_probe = Orvane::web::ErrorCheckJson();
   return g_probe.c_str();
 }
 

@@ -18,6 +18,10 @@ WEB_CONTENT ?= build/debug
 WEB_BUILD_CONTENT ?= 1
 WEB_CONTENT_TARGETS := orvane_ui_atlas orvane_stage_content orvane_sounds orvane_parameter_bundle
 WEB_ENV := NODE_PATH=/usr/share/nodejs
+# The prefix scripts/build-web-deps installs into, named after the libraries'
+# exception model; given to CMake each time, so a build folder configured
+# against an older prefix follows.
+WEB_DEPS_PREFIX ?= $(or $(ORVANE_WEB_DEPS),$(HOME)/.cache/orvane-web)/prefix-wasm-eh
 
 .PHONY: web web-deps web-content serve-web browser-test browser-test-if-built web-serve-test web-bench
 
@@ -37,8 +41,10 @@ else
 endif
 
 web: web-deps web-content
+	@# Libraries found under another prefix stay in the cache: start it afresh.
+	@grep -qsx "ORVANE_WEB_DEPS:PATH=$(WEB_DEPS_PREFIX)" build/web-cmake/CMakeCache.txt || rm -f build/web-cmake/CMakeCache.txt
 	@$(WEB_ENV) emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DORVANE_WEB_CONTENT=$(abspath $(WEB_CONTENT)) -DORVANE_WEB_OUT=$(abspath build/web) >/dev/null
+	  -DORVANE_WEB_DEPS=$(WEB_DEPS_PREFIX) -DORVANE_WEB_CONTENT=$(abspath $(WEB_CONTENT)) -DORVANE_WEB_OUT=$(abspath build/web) >/dev/null
 	@$(WEB_ENV) cmake --build build/web-cmake -j $(WEB_JOBS) --target orvane-web
 	@ls -l build/web | awk 'NR > 1 { printf "web: %-20s %10d bytes\n", $$9, $$5 }'
 

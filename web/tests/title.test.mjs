@@ -53,6 +53,23 @@ describe('the page', () => {
     await context.close();
   });
 
+  test('errors the game throws are caught by their type, on the page thread and on a worker', async () => {
+    const context = await newContext(browser);
+    const { page, problems } = await openPage(context, server.url);
+    await waitForTitle(page);
+    const got = await page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._orvane_error_check())));
+    for (const where of ['main', 'worker']) {
+      assert.match(got[where].malformed, /^parse error .*unexpected end of input/, `${where}: the reader's message`);
+      assert.equal(got[where].thrown, 'thrown past kept', `${where}: caught by its own type`);
+    }
+    // The game runs on after them.
+    const before = (await probe(page)).frame;
+    await page.waitForTimeout(500);
+    assert.ok((await probe(page)).frame > before, 'frames go on');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test("the first day's login bonus is paid once and its coins survive a reload", { timeout: 300000 }, async () => {
     const context = await newContext(browser);
     const { page, problems } = await openPage(context, server.url);
