@@ -18,6 +18,7 @@
 #include "engine/render/texture.h"
 #include "game/content/save/save_data_base.h"
 #include "game/content/save/system_save_data.h"
+#include "tests/game/main/launched_game.h"
 #include "tests/game/main/run_game.h"
 #include "tests/support/offscreen_frame.h"
 
@@ -26,21 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GameMain : public ::testing::Test {
+class GameMain : public LaunchedGame {
  protected:
-  void SetUp() override { SaveDataBase::SetPersistentDataPath(data.path()); }
-  void TearDown() override { SaveDataBase::SetPersistentDataPath({}); }
-
-  std::vector<std::string> Args(std::initializer_list<std::string> more) {
-    std::vector<std::string> a{"--data-dir", data.str()};
-    a.insert(a.end(), more);
-    return a;
-  }
-  // The record the save file holds; nothing when it is missing or unreadable.
-  std::optional<SystemSaveData> Saved() {
-    auto d = SaveDataBase::ReadFile<SystemSaveData>("system");
-    return d && SaveDataBase::isSuccess() ? d : std::nullopt;
-  }
   eng::Json Report(const fs::path& file) {
     eng::Json doc = eng::Json::parse(ReadText(file), nullptr, false);
     EXPECT_FALSE(doc.is_discarded()) << "the report is JSON";
@@ -78,22 +66,6 @@ class GameMain : public ::testing::Test {
       if (row["id"].get<int>() <= days) coins += row["coin_count"].get<int>();
     return coins;
   }
-  // A record as a player who has launched once has it, moved on to `stage`.
-  void StartAtStage(int32_t stage) {
-    const GameRun first = RunGame(Args({"--headless", "--frames", "600"}));
-    ASSERT_EQ(first.status, 0) << first.out;
-    auto record = Saved();
-    ASSERT_TRUE(record) << "the first launch saved";
-    // The first launch gave the player their starting skins.
-    ASSERT_FALSE(record->skinList.empty()) << first.out;
-    record->stage = stage;
-    record->arrival_max_stage = stage;
-    record->isAppReview = true;
-    ASSERT_EQ(record->WriteFile("system"), SaveDataBase::eResult::Success);
-  }
-
-  ScratchDir data;
-  ScratchDir work;
 };
 
 TEST_F(GameMain, BadOptionsAreRefusedWithTheirReason) {
@@ -189,7 +161,7 @@ TEST_F(GameMain, OneSeedPlaysTheSameStagesFrameForFrameEachTime) {
 // The last stages of the first world: a stage ending in the firewood game,
 // the middle boss and the world's boss.
 TEST_F(GameMain, AFinishGameAndBothBossStagesOfTheFirstWorldPlayThroughWithoutError) {
-  ASSERT_NO_FATAL_FAILURE(StartAtStage(3));
+  ASSERT_NO_FATAL_FAILURE(StartAt(3));
   const fs::path file = work.path() / "bosses.json";
   const GameRun run = RunGame(Args({"--autoplay", "3", "--seed", "5", "--stage-seconds", "60", "--report", file.string()}));
   ASSERT_FALSE(run.timedOut) << run.out;
@@ -225,7 +197,7 @@ TEST_F(GameMain, AFinishGameAndBothBossStagesOfTheFirstWorldPlayThroughWithoutEr
 // Long: run by the soak (ORVANE_LONG_TESTS=1), not by every test run.
 TEST_F(GameMain, TenStagesAcrossABossStageAndAWorldChangeFinishWithoutError) {
   if (!std::getenv("ORVANE_LONG_TESTS")) GTEST_SKIP() << "a long run; set ORVANE_LONG_TESTS=1";
-  ASSERT_NO_FATAL_FAILURE(StartAtStage(3));
+  ASSERT_NO_FATAL_FAILURE(StartAt(3));
   const fs::path file = work.path() / "ten.json";
   const GameRun run =
       RunGame(Args({"--autoplay", "10", "--seed", "5", "--stage-seconds", "60", "--report", file.string()}), 600);

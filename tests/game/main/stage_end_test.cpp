@@ -16,39 +16,13 @@
 #include "engine/core/json.h"
 #include "game/content/save/save_data_base.h"
 #include "game/content/save/system_save_data.h"
+#include "tests/game/main/launched_game.h"
 #include "tests/game/main/run_game.h"
 
 namespace Orvane::gametest {
 namespace {
 
-class StageEnds : public ::testing::Test {
- protected:
-  void SetUp() override { SaveDataBase::SetPersistentDataPath(data.path()); }
-  void TearDown() override { SaveDataBase::SetPersistentDataPath({}); }
-
-  std::vector<std::string> Args(std::initializer_list<std::string> more) {
-    std::vector<std::string> a{"--data-dir", data.str()};
-    a.insert(a.end(), more);
-    return a;
-  }
-  // A record as a player who has launched once has it, moved on to `stage`
-  // of world `world`.
-  void StartAt(int32_t stage, int32_t world) {
-    const GameRun first = RunGame(Args({"--headless", "--frames", "600"}));
-    ASSERT_EQ(first.status, 0) << first.out;
-    auto record = SaveDataBase::ReadFile<SystemSaveData>("system");
-    ASSERT_TRUE(record && SaveDataBase::isSuccess()) << "the first launch saved";
-    ASSERT_FALSE(record->skinList.empty()) << first.out;
-    record->stage = stage;
-    record->arrival_max_stage = stage;
-    record->world.currentWorldId = world;
-    record->isAppReview = true;
-    ASSERT_EQ(record->WriteFile("system"), SaveDataBase::eResult::Success);
-  }
-
-  ScratchDir data;
-  ScratchDir work;
-};
+using StageEnds = LaunchedGame;
 
 struct StageCase {
   const char* name;

@@ -19,26 +19,17 @@
 #include "game/stage/player.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_atmosphere.h"
+#include "tests/game/stage/generated_content.h"
 #include "tests/game/stage/stage_test_util.h"
 #include "tests/support/read_file.h"
 
 namespace Orvane::stagetest {
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kGenerated = ORVANE_GENERATED_ASSETS;
-const fs::path kSource = fs::path(ORVANE_SOURCE_DIR) / "assets";
-
 class Content : public StageWorld {
  protected:
   void SetUp() override {
-    if (!fs::exists(kGenerated / "Prefabs/Stage/StagePools.json"))
-      GTEST_SKIP() << "no generated stage content at " << kGenerated;
-    eng::AssetSettings s;
-    s.resourcesRoot = kSource;
-    s.extraResourceRoots = {kGenerated};
-    eng::Assets::current().Configure(s);
+    if (!UseGeneratedStageContent()) GTEST_SKIP() << "no generated stage content at " << kGeneratedAssets;
   }
   // The template of a prefab name, loaded with warnings captured.
   eng::GameObject* Load(const std::string& name, std::string* problems = nullptr) {
@@ -49,16 +40,16 @@ class Content : public StageWorld {
   }
   std::set<int> ResourceIds(int type) {
     std::set<int> ids;
-    const eng::Json table = eng::test::ReadJson(kSource / "AssetBundles/InApp/Parameter/skin.json");
+    const eng::Json table = eng::test::ReadJson(kSourceAssets / "AssetBundles/InApp/Parameter/skin.json");
     for (const auto& r : table["skin"])
       if (r["type"] == type) ids.insert(r["resource_id"].get<int>());
     return ids;
   }
-  eng::Json StageRows() { return eng::test::ReadJson(kSource / "AssetBundles/InApp/Parameter/stage_table.json")["stageTable"]; }
+  eng::Json StageRows() { return eng::test::ReadJson(kSourceAssets / "AssetBundles/InApp/Parameter/stage_table.json")["stageTable"]; }
 };
 
 TEST_F(Content, EveryPooledTemplateLoadsWithoutAProblem) {
-  const eng::Json pools = eng::test::ReadJson(kGenerated / "Prefabs/Stage/StagePools.json")["pools"];
+  const eng::Json pools = eng::test::ReadJson(kGeneratedAssets / "Prefabs/Stage/StagePools.json")["pools"];
   ASSERT_GT(pools.size(), 90u);
   for (const auto& p : pools) {
     const std::string name = p["prefab"];
@@ -166,7 +157,7 @@ TEST_F(Content, ALayoutForEveryStageWithWavesPathGoalAndLocator) {
 TEST_F(Content, TheRealCharacterRunsAGeneratedStage) {
   // The pools of the generated list, as the resource scene holds them.
   pack->_resource_table.clear();
-  const eng::Json list = eng::test::ReadJson(kGenerated / "Prefabs/Stage/StagePools.json");
+  const eng::Json list = eng::test::ReadJson(kGeneratedAssets / "Prefabs/Stage/StagePools.json");
   for (const auto& p : list["pools"]) {
     ResourcePack::ObjectPool pool;
     pool.prefab = Load(p["prefab"]);

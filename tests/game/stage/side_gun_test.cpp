@@ -25,16 +25,12 @@
 #include "game/stage/player_game_over.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_wave.h"
+#include "tests/game/stage/generated_content.h"
 #include "tests/game/stage/stage_test_util.h"
 #include "tests/support/read_file.h"
 
 namespace Orvane::stagetest {
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path kSideGunContent = ORVANE_GENERATED_ASSETS;
-const fs::path kSideGunSource = fs::path(ORVANE_SOURCE_DIR) / "assets";
 
 // Where a figure beside the path stands with the gun it holds.
 struct SideGun {
@@ -46,19 +42,14 @@ struct SideGun {
 class SideGuns : public StageWorld {
  protected:
   void SetUp() override {
-    if (!fs::exists(kSideGunContent / "Prefabs/Stage/StagePools.json"))
-      GTEST_SKIP() << "no generated stage content at " << kSideGunContent;
-    eng::AssetSettings s;
-    s.resourcesRoot = kSideGunSource;
-    s.extraResourceRoots = {kSideGunContent};
-    eng::Assets::current().Configure(s);
+    if (!UseGeneratedStageContent()) GTEST_SKIP() << "no generated stage content at " << kGeneratedAssets;
     // The designers' bullet speeds: the aim allows for them.
-    const eng::Json constant = eng::test::ReadJson(kSideGunSource / "Prefabs/Startup/GameConstant.prefab.json");
+    const eng::Json constant = eng::test::ReadJson(kSourceAssets / "Prefabs/Startup/GameConstant.prefab.json");
     GameSettings settings = GameConstant::settings();
     for (const auto& d : constant["components"][0]["_parameter"]["difficulties"])
       settings.difficulties.push_back({d["bulletSpeedMultiplier"].get<float>(), d["bulletSpeedBias"].get<float>()});
     GameConstant::SetSettings(settings);
-    stageTable = eng::test::ReadJson(kSideGunSource / "AssetBundles/InApp/Parameter/stage_table.json");
+    stageTable = eng::test::ReadJson(kSourceAssets / "AssetBundles/InApp/Parameter/stage_table.json");
   }
   void TearDown() override {
     GameConstant::ResetSettings();
@@ -90,7 +81,7 @@ class SideGuns : public StageWorld {
   // the hit points the runner has when the shot has gone by.
   void PlayAlone(const SideGun& side, int* hp_before, int* hp_after) {
     pack->_resource_table.clear();
-    const eng::Json list = eng::test::ReadJson(kSideGunContent / "Prefabs/Stage/StagePools.json");
+    const eng::Json list = eng::test::ReadJson(kGeneratedAssets / "Prefabs/Stage/StagePools.json");
     for (const auto& p : list["pools"]) {
       ResourcePack::ObjectPool pool;
       pool.prefab = eng::Assets::current().LoadPrefab(p["prefab"].get<std::string>());
